@@ -1,0 +1,86 @@
+#include "app/commandlineoptions.h"
+#include "app/globalsettings.h"
+#include "app/productinfo.h"
+#include "app/startup.h"
+#include "app/unixsignalwatcher.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+#include <QMainWindow>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QStringList argumentList(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// --help, --version and argument errors: answered without a window or a display.
+int runWithoutWindow(int argc, char **argv, const CommandLineOptions &options)
+{
+    QCoreApplication app(argc, argv);
+    Startup::setIdentity();
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "brennic: %s\nTry \"brennic --help\".\n", qPrintable(options.error));
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(CommandLineOptions::helpText("brennic")), stdout);
+        return 0;
+    }
+    GlobalSettings::instance();
+    std::printf("%s %s\n", qPrintable(ProductInfo::name()), qPrintable(ProductInfo::version()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const CommandLineOptions options = CommandLineOptions::parse(argumentList(argc, argv));
+    CommandLineOptions::setActive(options);
+    if (options.help || options.version || !options.error.isEmpty())
+        return runWithoutWindow(argc, argv, options);
+
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont("Arial", 12, QFont::Normal, false));
+    Startup::setIdentity();
+
+    GlobalSettings *settings = GlobalSettings::instance();
+    const QString systemLocale = QLocale::system().name();
+    auto *translator = new QTranslator(&app);
+    const QString loaded = Startup::loadTranslation(translator, QCoreApplication::applicationDirPath(),
+                                                    settings->language, systemLocale);
+    if (!loaded.isEmpty()) {
+        QCoreApplication::installTranslator(translator);
+        settings->language = loaded;
+    }
+
+    Startup::hold(2000);
+
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(ProductInfo::name());
+    window->resize(844, 545);
+
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+
+    window->show();
+    const int result = app.exec();
+    window.reset();
+    return result;
+}

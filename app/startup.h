@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+// The steps of start-up that are worth testing on their own.
+class Startup
+{
+public:
+    // Sets the three identity names that scope the settings store and the standard paths.
+    static void setIdentity();
+
+    // Tries "<exeDir>/<settingsLanguage>" then "<exeDir>/<systemLocale>" through
+    // QTranslator::load (".qm" added, names shortened at "_" and "." tried).
+    // Returns the name that loaded, or an empty string when neither did.
+    static QString loadTranslation(QTranslator *translator, const QString &exeDir,
+                                   const QString &settingsLanguage,
+                                   const QString &systemLocale);
+
+    // Keeps the event loop turning until at least holdMs have passed.
+    static void hold(int holdMs);
+};

@@ -1,0 +1,42 @@
+#include "tests/common/testenvironment.h"
+
+#include "app/globalsettings.h"
+#include "app/startup.h"
+
+#include <QDir>
+#include <QtTest>
+
+void TestEnvironment::resetHome()
+{
+    const QString home = QDir::homePath();
+    // Refuse to wipe anything but the private folder the build gave this test.
+    if (!home.contains("/testhome/"))
+        qFatal("HOME is not a test home: %s", qPrintable(home));
+    QDir(home).removeRecursively();
+    QDir().mkpath(home);
+}
+
+void TestEnvironment::setIdentity()
+{
+    Startup::setIdentity();
+}
+
+void TestEnvironment::resetSettings()
+{
+    GlobalSettings::_instance.reset();
+}
+
+QString TestEnvironment::sourceDir()
+{
+    return qEnvironmentVariable("BRENNIC_SOURCE_DIR");
+}
+
+QString TestEnvironment::binaryDir()
+{
+    return qEnvironmentVariable("BRENNIC_BINARY_DIR");
+}
+
+QString TestEnvironment::testDataDir()
+{
+    return qEnvironmentVariable("BRENNIC_TEST_DATA_DIR");
+}
