@@ -1,0 +1,125 @@
+#include "app/cameradetection.h"
+
+#include "app/deviceregistry.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+const std::array<CameraModel, 6> modelTable = {{
+    {{0x0C45, 0x6353}, 6},
+    {{0x0C45, 0x6366}, 1},
+    {{0x0C45, 0x62C0}, 2},
+    {{0x735F, 0x2205}, 4},
+    {{0x0C45, 0x6368}, 5},
+    {{0x0603, 0x8612}, 7},
+}};
+
+const std::array<UsbId, 6> cameraIndexTable = {{
+    {0x0C45, 0x9320},
+    {0x0603, 0x8612},
+    {0x0C45, 0x6353},
+    {0x0C45, 0x6366},
+    {0x0C45, 0x62C0},
+    {0x0AC8, 0x3420},
+}};
+
+namespace {
+
+// Copies text into a buffer of deviceNameSize bytes, cut at a character
+// boundary when too long, always zero-terminated.
+void copyName(const QString &text, char *name)
+{
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > deviceNameSize - 1) {
+        int cut = deviceNameSize - 1;
+        while (cut > 0 && (static_cast<unsigned char>(utf8.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        utf8.truncate(cut);
+    }
+    std::memcpy(name, utf8.constData(), size_t(utf8.size()));
+    name[utf8.size()] = '\0';
+}
+
+// The inner loop of findDevice over the registry's devices.
+int _findIt(const QList<DeviceRegistry::UsbDevice> &devices, char *name,
+            unsigned int vendorId, unsigned int productId)
+{
+    for (const DeviceRegistry::UsbDevice &device : devices) {
+        if (device.vendorId == vendorId && device.productId == productId) {
+            if (name)
+                copyName(device.name, name);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int findDevice(unsigned int vendorId, unsigned int productId, char *name)
+{
+    QList<DeviceRegistry::UsbDevice> devices;
+    if (!DeviceRegistry::create()->usbDevices(&devices))
+        return -1;
+    return _findIt(devices, name, vendorId, productId);
+}
+
+int matchCaptureDevice(const char *name)
+{
+    const QList<DeviceRegistry::CaptureDevice> devices = DeviceRegistry::create()->captureDevices();
+    if (devices.isEmpty())
+        return 0;
+    const QString wanted = QString::fromUtf8(name ? name : "");
+    int result = -1;
+    for (const DeviceRegistry::CaptureDevice &device : devices) {
+        if (device.name.contains(wanted, Qt::CaseSensitive))
+            result = device.index;
+    }
+    return result;
+}
+
+int foundId(QString &, char *name)
+{
+    char localName[deviceNameSize] = "None";
+    if (!name)
+        name = localName;
+    for (const UsbId &id : cameraIndexTable) {
+        const int found = findDevice(id.vendorId, id.productId, name);
+        // An unreadable registry says nothing about what is attached; claiming
+        // a camera would open a device that was never found.
+        if (found < 0) {
+            qWarning() << "ERROR: USB device registry cannot be read.";
+            return -1;
+        }
+        if (found > 0)
+            return matchCaptureDevice(name);
+    }
+    return -1;
+}
+
+int detectDeviceType()
+{
+    char scratch[deviceNameSize] = {};
+    for (const CameraModel &model : modelTable) {
+        const int found = findDevice(model.id.vendorId, model.id.productId, scratch);
+        if (found < 0)
+            return unknownDeviceType;
+        if (found > 0)
+            return model.deviceType;
+    }
+    return unknownDeviceType;
+}
+
+CameraDetection detectCamera()
+{
+    CameraDetection result;
+    result.deviceType = detectDeviceType();
+    char name[deviceNameSize] = {};
+    std::strcpy(name, "None");
+    QString unused;
+    result.cameraIndex = foundId(unused, name);
+    result.deviceName = QString::fromUtf8(name);
+    qDebug().noquote() << result.deviceName;
+    return result;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// What camera detection needs from the platform: the attached USB devices and
+// the video capture devices. One implementation is chosen per run by create().
+class DeviceRegistry
+{
+public:
+    struct UsbDevice
+    {
+        unsigned int vendorId = 0;
+        unsigned int productId = 0;
+        QString name; // the product name the device reports; may be empty
+    };
+
+    struct CaptureDevice
+    {
+        int index = 0; // the camera index that opens this device
+        QString name;
+    };
+
+    virtual ~DeviceRegistry();
+
+    // Fills devices with every attached USB device. Returns false when the
+    // registry cannot be read at all (devices is then left empty).
+    virtual bool usbDevices(QList<UsbDevice> *devices) const = 0;
+
+    // The video capture devices in camera-index order; nodes that only carry
+    // metadata are left out.
+    virtual QList<CaptureDevice> captureDevices() const = 0;
+
+    // The registry for this run: the virtual camera's in demo mode, the
+    // system's otherwise.
+    static std::unique_ptr<DeviceRegistry> create();
+};

@@ -1,0 +1,145 @@
+#include "app/sysfsdeviceregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const kSystemRoot = "/sys";
+const unsigned int kCaptureCaps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE;
+
+// The first line of a small sysfs attribute, or a null string when it cannot be read.
+QString readAttribute(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.read(4096)).section('\n', 0, 0).trimmed();
+}
+
+// A hexadecimal attribute with or without "0x"; false when absent or malformed.
+bool readHex(const QString &path, unsigned int max, unsigned int *value)
+{
+    QString text = readAttribute(path);
+    if (text.startsWith("0x", Qt::CaseInsensitive))
+        text = text.mid(2);
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    const qulonglong parsed = text.toULongLong(&ok, 16);
+    if (!ok || parsed > max)
+        return false;
+    *value = static_cast<unsigned int>(parsed);
+    return true;
+}
+
+// Asks the device node itself; false when it cannot be opened or asked.
+bool queryCaptureCaps(int index, bool *isCapture)
+{
+    const QByteArray node = QByteArray("/dev/video") + QByteArray::number(index);
+    const int fd = ::open(node.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    v4l2_capability caps = {};
+    const bool ok = ::ioctl(fd, VIDIOC_QUERYCAP, &caps) == 0;
+    ::close(fd);
+    if (!ok)
+        return false;
+    const unsigned int bits = (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps
+                                                                         : caps.capabilities;
+    *isCapture = (bits & kCaptureCaps) != 0;
+    return true;
+}
+
+} // namespace
+
+SysfsDeviceRegistry::SysfsDeviceRegistry(const QString &root)
+    : root(root)
+{
+}
+
+QString SysfsDeviceRegistry::defaultRoot()
+{
+    const QString configured = qEnvironmentVariable("BRENNIC_SYSFS_ROOT");
+    return configured.isEmpty() ? QString(kSystemRoot) : configured;
+}
+
+bool SysfsDeviceRegistry::usbDevices(QList<UsbDevice> *devices) const
+{
+    devices->clear();
+    const QFileInfo rootInfo(root);
+    if (!rootInfo.isDir() || !rootInfo.isReadable())
+        return false;
+
+    // A system without a USB bus has no such folder: no devices, not a failure.
+    const QDir usbDir(root + "/bus/usb/devices");
+    if (!usbDir.exists())
+        return true;
+    if (!usbDir.isReadable())
+        return false;
+
+    // Interfaces ("1-1:1.0") have no identifiers of their own and drop out here.
+    const QStringList entries = usbDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &entry : entries) {
+        const QString dir = usbDir.filePath(entry);
+        UsbDevice device;
+        if (!readHex(dir + "/idVendor", 0xFFFF, &device.vendorId)
+            || !readHex(dir + "/idProduct", 0xFFFF, &device.productId))
+            continue;
+        device.name = readAttribute(dir + "/product");
+        devices->append(device);
+    }
+    return true;
+}
+
+QList<DeviceRegistry::CaptureDevice> SysfsDeviceRegistry::captureDevices() const
+{
+    static const QRegularExpression nodeName("^video(\\d{1,4})$");
+    const QDir classDir(root + "/class/video4linux");
+
+    QList<CaptureDevice> devices;
+    const QStringList entries = classDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        const QRegularExpressionMatch match = nodeName.match(entry);
+        if (!match.hasMatch())
+            continue;
+        const int index = match.captured(1).toInt();
+        const QString dir = classDir.filePath(entry);
+        if (!isCaptureNode(dir, index))
+            continue;
+        devices.append({index, readAttribute(dir + "/name")});
+    }
+    std::sort(devices.begin(), devices.end(),
+              [](const CaptureDevice &a, const CaptureDevice &b) { return a.index < b.index; });
+    return devices;
+}
+
+bool SysfsDeviceRegistry::isCaptureNode(const QString &nodeDir, int index) const
+{
+    unsigned int caps = 0;
+    if (readHex(nodeDir + "/device_caps", 0xFFFFFFFFu, &caps))
+        return (caps & kCaptureCaps) != 0;
+
+    bool isCapture = false;
+    if (isSystemRoot() && queryCaptureCaps(index, &isCapture))
+        return isCapture;
+
+    const QString nodeIndex = readAttribute(nodeDir + "/index");
+    return nodeIndex.isEmpty() || nodeIndex == "0";
+}
+
+bool SysfsDeviceRegistry::isSystemRoot() const
+{
+    // Device nodes under /dev belong to the real /sys only, never to a tree of
+    // the user's own.
+    return QFileInfo(root).canonicalFilePath() == kSystemRoot;
+}

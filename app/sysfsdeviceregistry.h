@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/deviceregistry.h"
+
+// The Linux registry, read from sysfs: USB devices from
+// bus/usb/devices/*/{idVendor,idProduct,product}, capture devices from
+// class/video4linux/videoN/name (camera index N).
+//
+// A node counts as a capture device when
+//   1. its folder holds a "device_caps" file (hexadecimal V4L2 capability
+//      bits): the video-capture bit decides; otherwise,
+//   2. on the system's own /sys, when /dev/videoN answers VIDIOC_QUERYCAP:
+//      the capability bits it reports decide; otherwise,
+//   3. its "index" file is 0 or absent (a UVC camera's second node, index 1,
+//      carries metadata only).
+class SysfsDeviceRegistry : public DeviceRegistry
+{
+public:
+    explicit SysfsDeviceRegistry(const QString &root);
+
+    bool usbDevices(QList<UsbDevice> *devices) const override;
+    QList<CaptureDevice> captureDevices() const override;
+
+    // The sysfs root of this run: $BRENNIC_SYSFS_ROOT when set, else "/sys".
+    static QString defaultRoot();
+
+private:
+    bool isCaptureNode(const QString &nodeDir, int index) const;
+    bool isSystemRoot() const;
+
+    QString root;
+};
