@@ -1,3 +1,4 @@
+#include "app/automationserver.h"
 #include "app/commandlineoptions.h"
 #include "app/globalsettings.h"
 #include "app/productinfo.h"
@@ -56,6 +57,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setFont(QFont("Arial", 12, QFont::Normal, false));
     Startup::setIdentity();
+    // Off unless a test or benchmark names a socket in the environment.
+    AutomationServer::startFromEnvironment(&app);
 
     GlobalSettings *settings = GlobalSettings::instance();
     const QString systemLocale = QLocale::system().name();
