@@ -1,0 +1,35 @@
+#include "annotate/penstyleaction.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QWidget>
+
+PenStyleAction::PenStyleAction(const char *slot, QWidget *receiver)
+    : QWidgetAction(nullptr)
+{
+    auto *widget = new QWidget;
+    auto *layout = new QHBoxLayout(widget);
+    styleCombo = new QComboBox(widget);
+    styleCombo->setObjectName("styleCombo");
+    layout->addWidget(styleCombo);
+
+    styleCombo->addItem(QIcon(":/images/solid_style_pen.png"), tr("Solid line"));
+    styleCombo->addItem(QIcon(":/images/dash_style_pen.png"), tr("Dash line"));
+    styleCombo->addItem(QIcon(":/images/dot_style_pen.png"), tr("Dot line"));
+    styleCombo->addItem(QIcon(":/images/dash_dot_style_pen.png"), tr("Dash dot line"));
+    styleCombo->addItem(QIcon(":/images/dash_dot_dot_style_pen.png"), tr("Dash dot dot line"));
+    styleCombo->setCurrentIndex(0);
+
+    // Connected only now, so that filling the list reports nothing.
+    connect(styleCombo, QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this, &PenStyleAction::penStyleComboChanged);
+    connect(this, SIGNAL(PenStyleChanged(int)), receiver, slot);
+
+    setDefaultWidget(widget);
+}
+
+void PenStyleAction::penStyleComboChanged(int index)
+{
+    emit PenStyleChanged(index);
+}
