@@ -15,6 +15,8 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -302,6 +304,9 @@ QJsonObject AutomationServer::handle(const QJsonObject &request)
         const QVariant value = object->property(property.toLatin1().constData());
         if (!value.isValid())
             return failure(QString("no property \"%1\"").arg(property));
+        // Enumerations travel as their numbers.
+        if (QMetaType::typeFlags(value.userType()) & QMetaType::IsEnumeration)
+            return success({{"value", value.toInt()}});
         return success({{"value", QJsonValue::fromVariant(value)}});
     }
     if (command == "paints")
@@ -434,6 +439,14 @@ QJsonObject AutomationServer::describe(QObject *object) const
         state.insert("maximum", slider->maximum());
     } else if (auto *lcd = qobject_cast<QLCDNumber *>(widget)) {
         state.insert("value", lcd->intValue());
+    } else if (auto *graphics = qobject_cast<QGraphicsView *>(widget)) {
+        state.insert("sceneItems", graphics->scene() ? graphics->scene()->items().size() : 0);
+        if (graphics->scene())
+            state.insert("sceneRect", rectJson(graphics->scene()->sceneRect().toRect()));
+        // Where scene point (0, 0) lies in the viewport, and the zoom, to aim the mouse.
+        const QPoint origin = graphics->mapFromScene(QPointF(0, 0));
+        state.insert("viewportOrigin", QJsonObject{{"x", origin.x()}, {"y", origin.y()}});
+        state.insert("scale", graphics->transform().m11());
     } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
         state.insert("count", view->model() ? view->model()->rowCount() : 0);
         state.insert("currentRow", view->currentIndex().row());
@@ -552,8 +565,6 @@ QJsonObject AutomationServer::key(const QJsonObject &request)
         target = qobject_cast<QWidget *>(find(request.value("name").toString()));
         if (!target)
             return failure("no widget to type into");
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(target))
-            target = area->viewport();
     }
     const QString keyName = request.value("key").toString();
     const QString text = request.value("text").toString();
