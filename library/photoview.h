@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QListView>
+#include <QMap>
+#include <QString>
+
+class Photo;
+class PreviewWindow;
+class QAction;
+class QStandardItemModel;
+
+// One list of media files shown as a grid of thumbnails with their file names.
+// The object name decides the catalogue file and whether the list holds videos
+// ("VideolistView") or photos (any other name).
+class PhotoView : public QListView
+{
+    Q_OBJECT
+public:
+    explicit PhotoView(QWidget *parent = nullptr);
+    // Writes the catalogue, then releases the records.
+    ~PhotoView() override;
+
+    // Adds a captured or imported file at the end of the list.
+    void new_file(const QString &path);
+    // Takes ownership of the record and appends it with its thumbnail; returns true.
+    bool appendIcon(Photo *photo);
+
+    // Appends the records of this list's catalogue whose files still exist.
+    void loadData();
+    // Writes the catalogue atomically; on failure warns the user and returns false.
+    bool saveData();
+
+    // Opens the entry at the index: a photo in its preview window, a video in a player.
+    void OpenItem(const QModelIndex &index);
+    // After asking the user, takes the selected entries out of the list; files stay.
+    void remove_selected_items();
+    // Sets every visible text again in the current language.
+    void retranslateUi();
+
+    // The entries in display order, owned by the view.
+    const QList<Photo *> &photoList() const;
+    // Where this list's catalogue is written.
+    QString catalogPath() const;
+    // The per-user folder of the catalogues and thumbnails.
+    static QString dataDirectory();
+
+signals:
+    // The pointer moved over the entry with this path.
+    void mouseInItem(QString fullpath);
+    // The pointer moved over empty space or left the view.
+    void mouseOutItem();
+
+public slots:
+    // Offers the commands for the entry under the pointer.
+    void ShowContextMenu(const QPoint &pos);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    bool isVideoList() const;
+    void removeEntry(int row);
+    void clearEntries();
+    void deleteEntryFiles(const QString &path);
+    void copyEntry(const QString &path);
+    void deleteEntry(const QModelIndex &index);
+    void deleteAllEntries();
+    void saveAllEntries();
+    void saveEntryAs(const QString &path);
+    void showPhotoWindow(const QString &path);
+
+    // Shadows QAbstractItemView::model(); callers outside reach the model as QListView::model().
+    QStandardItemModel *model;
+    QList<Photo *> photos;
+    QAction *openAction;
+    QAction *saveAsAction;
+    QAction *copyAction;
+    QAction *deleteAction;
+    QAction *deleteAllAction;
+    QAction *saveAllAction;
+    QMap<QString, PreviewWindow *> previews;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMediaPlayer>
+#include <QString>
+
+class PlayerControls;
+class QLabel;
+class QPushButton;
+class QSlider;
+class VideoWidget;
+
+// A small window that plays one video file, with position slider, time display,
+// rate choice and full screen. Closing it stops playback and only hides it.
+class Player : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Builds the window and starts playing the file at videoPath.
+    Player(QWidget *parent, const QString &videoPath);
+
+    QSize sizeHint() const override;
+
+public slots:
+    // The media's length became known; the slider spans it in whole seconds.
+    void durationChanged(qint64 duration);
+    // Playback moved; the slider follows unless the user holds it.
+    void positionChanged(qint64 progress);
+    // Takes the track title from the media's metadata when there is some.
+    void metaDataChanged();
+    // Moves playback to the given second.
+    void seek(int seconds);
+    // Reflects loading, stalling, the end and invalid media in title and cursor.
+    void statusChanged(QMediaPlayer::MediaStatus status);
+    // Shows the buffering progress in the title.
+    void bufferingProgress(int progress);
+    // Links the full-screen button to the picture while there is video.
+    void videoAvailableChanged(bool available);
+    // Shows the player's error text in the title.
+    void displayErrorMessage();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void updateDurationInfo(qint64 currentInfo);
+    void setTrackInfo(const QString &info);
+    void setStatusInfo(const QString &info);
+    void handleCursor(QMediaPlayer::MediaStatus status);
+
+    QMediaPlayer *mediaPlayer;
+    VideoWidget *videoView;
+    PlayerControls *controls;
+    QSlider *positionSlider;
+    QLabel *timeLabel;
+    QPushButton *fullScreenToggle;
+    QString titleText;
+    QString stateText;
+    qint64 durationSecs = 0;
+    QString videoPath;
+};

@@ -1,0 +1,354 @@
+#include "library/photo.h"
+#include "library/photoview.h"
+#include "tests/common/testenvironment.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// The catalogue file of a thumbnail list: its exact bytes, and how damaged or
+// hostile catalogues are read.
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> media;
+
+    QString makePhoto(const QString &name)
+    {
+        const QString path = media->filePath(name);
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        if (!image.save(path))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    static std::unique_ptr<PhotoView> makeView(const QString &name)
+    {
+        auto view = std::make_unique<PhotoView>();
+        view->setObjectName(name);
+        return view;
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+
+    static QByteArray streamString(const QString &text)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << text;
+        return bytes;
+    }
+
+    static QByteArray u32(quint32 value)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << value;
+        return bytes;
+    }
+
+    static quint32 crc32(const QByteArray &data)
+    {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char ch : data) {
+            crc ^= quint8(ch);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    }
+
+    // A well-formed PNG signature and header chunk claiming the given size, with no pixels.
+    static QByteArray pngHeaderOnly(quint32 width, quint32 height)
+    {
+        const QByteArray chunk = "IHDR" + u32(width) + u32(height) + QByteArray::fromHex("0806000000");
+        return QByteArray::fromHex("89504e470d0a1a0a") + u32(13) + chunk + u32(crc32(chunk))
+            + QByteArray(64, '\0');
+    }
+
+    static QStringList paths(const PhotoView &view)
+    {
+        QStringList result;
+        for (const Photo *photo : view.photoList())
+            result << photo->get_fullpath();
+        return result;
+    }
+
+private slots:
+    void initTestCase() { TestEnvironment::setIdentity(); }
+    void init()
+    {
+        TestEnvironment::resetHome();
+        media = std::make_unique<QTemporaryDir>();
+        QVERIFY(media->isValid());
+    }
+
+    void photoStream_writesPathThenCaption_nullAsAllOnes()
+    {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << Photo("/a");
+        }
+        QCOMPARE(bytes, QByteArray::fromHex("00000004002f0061" "ffffffff"));
+
+        Photo back;
+        QDataStream in(bytes);
+        in >> back;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(back.get_fullpath(), QString("/a"));
+        QVERIFY(back.caption().isNull());
+    }
+
+    void photoStream_emptyCaptionStaysEmptyNotNull()
+    {
+        const QByteArray bytes = QByteArray::fromHex("00000004002f0061" "00000000");
+        Photo photo;
+        QDataStream in(bytes);
+        in >> photo;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(!photo.caption().isNull());
+        QVERIFY(photo.caption().isEmpty());
+
+        QByteArray again;
+        QDataStream out(&again, QIODevice::WriteOnly);
+        out << photo;
+        QCOMPARE(again, bytes);
+    }
+
+    void saveData_countsVanishedEntriesButWritesOnlyExistingOnes()
+    {
+        const QString a = makePhoto("a.jpg");
+        const QString b = makePhoto("b.jpg");
+        const QString c = makePhoto("c.jpg");
+        auto view = makeView("PhotolistView");
+        view->new_file(a);
+        view->new_file(b);
+        view->new_file(c);
+        QVERIFY(QFile::remove(b));
+        QVERIFY(view->saveData());
+
+        const QByteArray expected = u32(3) + streamString(a) + u32(0xFFFFFFFFu) + streamString(c)
+            + u32(0xFFFFFFFFu);
+        QCOMPARE(readFile(view->catalogPath()), expected);
+
+        auto loaded = makeView("PhotolistView");
+        loaded->loadData();
+        QCOMPARE(paths(*loaded), QStringList({a, c}));
+    }
+
+    void emptyList_savesOnlyCountAndLoadsEmpty()
+    {
+        auto view = makeView("PhotolistView");
+        QVERIFY(view->saveData());
+        QCOMPARE(readFile(view->catalogPath()), QByteArray::fromHex("00000000"));
+        auto loaded = makeView("PhotolistView");
+        loaded->loadData();
+        QVERIFY(loaded->photoList().isEmpty());
+        QCOMPARE(loaded->QListView::model()->rowCount(), 0);
+    }
+
+    void captions_keptByteForByteThroughLoadAndSave()
+    {
+        const QString a = makePhoto("a.jpg");
+        const QString b = makePhoto("b.jpg");
+        const QString c = makePhoto("c.jpg");
+        const QByteArray catalogue = u32(3) + streamString(a) + u32(0xFFFFFFFFu) + streamString(b)
+            + u32(0) + streamString(c) + streamString("note");
+        auto view = makeView("PhotolistView");
+        writeFile(view->catalogPath(), catalogue);
+        view->loadData();
+        QCOMPARE(paths(*view), QStringList({a, b, c}));
+        QVERIFY(view->photoList().at(0)->caption().isNull());
+        QVERIFY(!view->photoList().at(1)->caption().isNull());
+        QVERIFY(view->photoList().at(1)->caption().isEmpty());
+        QCOMPARE(view->photoList().at(2)->caption(), QString("note"));
+
+        QVERIFY(QFile::remove(view->catalogPath()));
+        QVERIFY(view->saveData());
+        QCOMPARE(readFile(view->catalogPath()), catalogue);
+    }
+
+    void photoAndVideoLists_neverShareACatalogue()
+    {
+        const QString photo = makePhoto("p.jpg");
+        const QString still = makePhoto("v.jpg");
+        const QString video = media->filePath("v.mp4");
+        writeFile(video, "not really a video");
+        {
+            auto photos = makeView("PhotolistView");
+            auto videos = makeView("VideolistView");
+            QVERIFY(photos->catalogPath() != videos->catalogPath());
+            photos->new_file(photo);
+            videos->new_file(video);
+            // Both catalogues are written when the views go.
+        }
+        QVERIFY(QFile::exists(still));
+        auto photos = makeView("PhotolistView");
+        auto videos = makeView("VideolistView");
+        photos->loadData();
+        videos->loadData();
+        QCOMPARE(paths(*photos), QStringList({photo}));
+        QCOMPARE(paths(*videos), QStringList({video}));
+        QCOMPARE(QFileInfo(photos->catalogPath()).fileName(), QString("PhotolistView.db"));
+        QCOMPARE(QFileInfo(videos->catalogPath()).fileName(), QString("VideolistView.db"));
+        QCOMPARE(QFileInfo(photos->catalogPath()).absolutePath(), PhotoView::dataDirectory());
+    }
+
+    void damagedCatalogue_usesWholeRecordsAndDropsTheRest_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("expectedEntries");
+
+        // Two records for existing files; "A" and "B" stand for them, the rest is raw.
+        QTest::addRow("intact") << "count2 A B" << 2;
+        QTest::addRow("count cut short") << "cut2" << 0;
+        QTest::addRow("only the count") << "count2" << 0;
+        QTest::addRow("second path cut in its length") << "count2 A cutlen" << 1;
+        QTest::addRow("second path cut in its text") << "count2 A Bpathcut" << 1;
+        QTest::addRow("second caption missing") << "count2 A Bpathonly" << 1;
+        QTest::addRow("absurd path length") << "count2 A huge B" << 1;
+        QTest::addRow("absurd length first") << "count2 huge A B" << 0;
+        QTest::addRow("odd path length") << "count2 odd B" << 0;
+        QTest::addRow("absurd count") << "countmax A B" << 2;
+        QTest::addRow("negative count") << "countneg A B" << 2;
+        QTest::addRow("records beyond the count") << "count1 A B" << 2;
+        QTest::addRow("null path record") << "count2 nullrec A" << 1;
+    }
+
+    void damagedCatalogue_usesWholeRecordsAndDropsTheRest()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, expectedEntries);
+
+        const QString a = makePhoto("a.jpg");
+        const QString b = makePhoto("b.jpg");
+        const QByteArray recordA = streamString(a) + u32(0xFFFFFFFFu);
+        const QByteArray recordB = streamString(b) + streamString("caption");
+        const QByteArray pathB = streamString(b);
+
+        QByteArray bytes;
+        for (const QString &part : layout.split(' ')) {
+            if (part == "count2") bytes += u32(2);
+            else if (part == "count1") bytes += u32(1);
+            else if (part == "countmax") bytes += u32(0x7FFFFFFF);
+            else if (part == "countneg") bytes += u32(0x80000000u);
+            else if (part == "cut2") bytes += QByteArray::fromHex("0000");
+            else if (part == "A") bytes += recordA;
+            else if (part == "B") bytes += recordB;
+            else if (part == "cutlen") bytes += QByteArray::fromHex("0000");
+            else if (part == "Bpathcut") bytes += pathB.left(pathB.size() - 3);
+            else if (part == "Bpathonly") bytes += pathB;
+            else if (part == "huge") bytes += u32(0x7FFFFFF0u) + QByteArray(16, 'x');
+            else if (part == "odd") bytes += u32(3) + QByteArray(3, 'x');
+            else if (part == "nullrec") bytes += u32(0xFFFFFFFFu) + u32(0xFFFFFFFFu);
+            else QFAIL(qPrintable("unknown part " + part));
+        }
+
+        auto view = makeView("PhotolistView");
+        writeFile(view->catalogPath(), bytes);
+        view->loadData();
+        QCOMPARE(view->photoList().size(), expectedEntries);
+        QCOMPARE(view->QListView::model()->rowCount(), expectedEntries);
+        if (expectedEntries > 0)
+            QCOMPARE(view->photoList().first()->get_fullpath(), a);
+    }
+
+    void hostileFileUnderPictureName_listedWithoutThumbnail_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("text") << QByteArray("this is not a picture\n").repeated(100);
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("png header claiming 40000 x 40000") << pngHeaderOnly(40000, 40000);
+        QTest::addRow("png header claiming 30000 x 20000") << pngHeaderOnly(30000, 20000);
+        QTest::addRow("truncated jpeg") << QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffdb");
+    }
+
+    void hostileFileUnderPictureName_listedWithoutThumbnail()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = media->filePath("bad.jpg");
+        writeFile(path, content);
+        auto view = makeView("PhotolistView");
+        view->new_file(path);
+        QCOMPARE(view->photoList().size(), 1);
+        QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(!QFile::exists(PhotoView::dataDirectory() + "/bad.jpg"));
+    }
+
+    void damagedThumbnail_isNotReplacedAndShowsNoIcon()
+    {
+        const QString path = makePhoto("p.jpg");
+        QDir().mkpath(PhotoView::dataDirectory());
+        const QString thumbnail = PhotoView::dataDirectory() + "/p.jpg";
+        writeFile(thumbnail, "garbage");
+        auto view = makeView("PhotolistView");
+        view->new_file(path);
+        QCOMPARE(view->photoList().size(), 1);
+        QCOMPARE(readFile(thumbnail), QByteArray("garbage"));
+        QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    }
+
+    void saveFailure_warnsAndKeepsNothingHalfWritten()
+    {
+        auto view = makeView("PhotolistView");
+        view->new_file(makePhoto("a.jpg"));
+        // A folder in the catalogue's place cannot be written over.
+        QVERIFY(QDir().mkpath(view->catalogPath()));
+        QString shownText;
+        QTimer::singleShot(0, [&shownText] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shownText = box->text();
+            box->accept();
+        });
+        QVERIFY(!view->saveData());
+        QVERIFY(shownText.startsWith("Cannot write file " + QDir::toNativeSeparators(view->catalogPath()) + ": "));
+        QVERIFY(shownText.endsWith("."));
+        QVERIFY(QFileInfo(view->catalogPath()).isDir());
+        QCOMPARE(QDir(PhotoView::dataDirectory()).entryList({"*.db*"}, QDir::Files), QStringList());
+        QVERIFY(QDir().rmdir(view->catalogPath()));
+    }
+
+    void savingOverAnOldCatalogue_replacesItWhole()
+    {
+        const QString a = makePhoto("a.jpg");
+        const QString b = makePhoto("b.jpg");
+        auto view = makeView("PhotolistView");
+        view->new_file(a);
+        QVERIFY(view->saveData());
+        view->new_file(b);
+        QVERIFY(view->saveData());
+        QCOMPARE(readFile(view->catalogPath()),
+                 u32(2) + streamString(a) + u32(0xFFFFFFFFu) + streamString(b) + u32(0xFFFFFFFFu));
+        // Nothing but the catalogue itself is left behind in the folder.
+        QCOMPARE(QDir(PhotoView::dataDirectory()).entryList({"PhotolistView*"}, QDir::Files),
+                 QStringList({"PhotolistView.db"}));
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
