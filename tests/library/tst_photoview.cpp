@@ -1,0 +1,649 @@
+#include "library/photo.h"
+#include "library/photoview.h"
+#include "library/player.h"
+#include "tests/common/testenvironment.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QMenu>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Answers each modal dialog or popup menu that opens while a call runs. An answer
+// that opens a further dialog must be queued, as the poll does not run nested.
+class Responder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Responder(std::function<bool(QWidget *)> answer)
+        : m_answer(std::move(answer))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Responder::poll);
+        m_timer.start(10);
+    }
+    int answered = 0;
+
+private:
+    void poll()
+    {
+        // A dialog may have a completer popup open above it, so both are offered.
+        for (QWidget *widget : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
+            if (widget && widget != m_last && m_answer(widget)) {
+                m_last = widget;
+                ++answered;
+                return;
+            }
+        }
+    }
+    std::function<bool(QWidget *)> m_answer;
+    QTimer m_timer;
+    QWidget *m_last = nullptr;
+};
+
+// Records the URLs the view asks the desktop to open, instead of opening them.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestPhotoView : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> media;
+
+    QString makePhoto(const QString &name, const QSize &size = QSize(320, 240), QColor color = Qt::blue)
+    {
+        const QString path = media->filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        if (!image.save(path))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QString makeVideo(const QString &baseName)
+    {
+        makePhoto(baseName + ".jpg", QSize(640, 480), Qt::red);
+        const QString path = media->filePath(baseName + ".mp4");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("video bytes");
+        return path;
+    }
+
+    static std::unique_ptr<PhotoView> makeView(const QString &name, int entriesHint = 0)
+    {
+        auto view = std::make_unique<PhotoView>();
+        view->setObjectName(name);
+        view->resize(148 * 3 + 40, 160 * qMax(2, (entriesHint + 2) / 3) + 20);
+        return view;
+    }
+
+    static QString thumbnailPath(const QString &fileName) { return PhotoView::dataDirectory() + "/" + fileName; }
+
+    static QStringList texts(PhotoView &view)
+    {
+        QStringList result;
+        QAbstractItemModel *m = view.QListView::model();
+        for (int row = 0; row < m->rowCount(); ++row)
+            result << m->index(row, 0).data().toString();
+        return result;
+    }
+
+    static QStringList recordNames(const PhotoView &view)
+    {
+        QStringList result;
+        for (const Photo *photo : view.photoList())
+            result << QFileInfo(photo->get_fullpath()).fileName();
+        return result;
+    }
+
+    static QStringList menuTexts(QMenu *menu)
+    {
+        QStringList result;
+        for (QAction *action : menu->actions())
+            result << action->text();
+        return result;
+    }
+
+    static void sendMove(PhotoView &view, const QPoint &pos)
+    {
+        QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+    }
+
+    static QPoint centreOf(PhotoView &view, int row)
+    {
+        return view.visualRect(view.QListView::model()->index(row, 0)).center();
+    }
+
+    // Opens the context menu at pos, chooses the entry with the given text and
+    // returns the texts the menu offered.
+    static QStringList runMenu(PhotoView &view, const QPoint &pos, const QString &choice)
+    {
+        QStringList offered;
+        Responder responder([&](QWidget *widget) {
+            auto *menu = qobject_cast<QMenu *>(widget);
+            if (!menu)
+                return false;
+            offered = menuTexts(menu);
+            for (QAction *action : menu->actions()) {
+                if (action->text() == choice) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return true;
+                }
+            }
+            menu->close();
+            return true;
+        });
+        view.ShowContextMenu(pos);
+        return offered;
+    }
+
+    // Five photos in the list, named p0.jpg to p4.jpg.
+    QStringList fillFive(PhotoView &view)
+    {
+        QStringList paths;
+        for (int i = 0; i < 5; ++i) {
+            paths << makePhoto(QString("p%1.jpg").arg(i));
+            view.new_file(paths.last());
+        }
+        return paths;
+    }
+
+private slots:
+    void initTestCase() { TestEnvironment::setIdentity(); }
+    void init()
+    {
+        TestEnvironment::resetHome();
+        media = std::make_unique<QTemporaryDir>();
+        QVERIFY(media->isValid());
+    }
+
+    void constructor_setsViewSettingsAndActionTexts()
+    {
+        PhotoView view;
+        QCOMPARE(view.viewMode(), QListView::IconMode);
+        QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(view.selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(view.movement(), QListView::Static);
+        QCOMPARE(view.resizeMode(), QListView::Adjust);
+        QCOMPARE(view.gridSize(), QSize(148, 160));
+        QCOMPARE(view.iconSize(), QSize(144, 144));
+        QVERIFY(view.uniformItemSizes());
+        QCOMPARE(view.editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(view.hasMouseTracking());
+        QCOMPARE(view.contextMenuPolicy(), Qt::CustomContextMenu);
+        QStringList texts;
+        for (const char *name : {"openAction", "saveAsAction", "saveAllAction", "copyAction", "deleteAction",
+                                 "deleteAllAction"})
+            texts << view.findChild<QAction *>(name)->text();
+        QCOMPARE(texts, QStringList({"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"}));
+    }
+
+    void newFile_makesThumbnail144WideAndShowsNameAndPath()
+    {
+        const QString path = makePhoto("shot.jpg", QSize(400, 300));
+        auto view = makeView("PhotolistView");
+        view->new_file(path);
+
+        const QImage thumbnail(thumbnailPath("shot.jpg"));
+        QCOMPARE(thumbnail.size(), QSize(144, 108));
+        const QModelIndex index = view->QListView::model()->index(0, 0);
+        QCOMPARE(index.data().toString(), QString("shot.jpg"));
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), path);
+        QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(view->photoList().size(), 1);
+        QCOMPARE(view->photoList().first()->get_fullpath(), path);
+        QVERIFY(view->photoList().first()->caption().isNull());
+    }
+
+    void existingThumbnail_isReusedUnchanged()
+    {
+        QDir().mkpath(PhotoView::dataDirectory());
+        QImage old(10, 10, QImage::Format_RGB32);
+        old.fill(Qt::green);
+        QVERIFY(old.save(thumbnailPath("same.jpg")));
+        const QDateTime written = QFileInfo(thumbnailPath("same.jpg")).lastModified();
+
+        auto view = makeView("PhotolistView");
+        view->new_file(makePhoto("same.jpg"));
+        view->new_file(makePhoto("other/same.jpg", QSize(200, 100)));
+        QCOMPARE(QImage(thumbnailPath("same.jpg")).size(), QSize(10, 10));
+        QCOMPARE(QFileInfo(thumbnailPath("same.jpg")).lastModified(), written);
+        QCOMPARE(view->photoList().size(), 2);
+    }
+
+    void photosOfTheSameName_shareTheThumbnailMadeFirst()
+    {
+        auto view = makeView("PhotolistView");
+        view->new_file(makePhoto("a/twin.jpg", QSize(288, 144)));
+        view->new_file(makePhoto("b/twin.jpg", QSize(144, 144)));
+        QCOMPARE(QImage(thumbnailPath("twin.jpg")).size(), QSize(144, 72));
+    }
+
+    void video_thumbnailComesFromItsStill()
+    {
+        const QString video = makeVideo("clip");
+        auto view = makeView("VideolistView");
+        view->new_file(video);
+        QCOMPARE(QImage(thumbnailPath("clip.jpg")).size(), QSize(144, 108));
+        QVERIFY(!QFile::exists(thumbnailPath("clip.mp4")));
+        const QModelIndex index = view->QListView::model()->index(0, 0);
+        QCOMPARE(index.data().toString(), QString("clip.mp4"));
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), video);
+    }
+
+    void videoWithoutStill_listedWithEmptyIcon()
+    {
+        const QString video = media->filePath("lonely.mp4");
+        QFile file(video);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto view = makeView("VideolistView");
+        view->new_file(video);
+        QCOMPARE(view->photoList().size(), 1);
+        QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(QDir(PhotoView::dataDirectory()).entryList({"lonely*"}).isEmpty());
+    }
+
+    void destruction_writesTheCatalogue()
+    {
+        const QString a = makePhoto("a.jpg");
+        {
+            auto view = makeView("PhotolistView");
+            view->new_file(a);
+        }
+        auto again = makeView("PhotolistView");
+        again->loadData();
+        QCOMPARE(recordNames(*again), QStringList({"a.jpg"}));
+        QCOMPARE(texts(*again), QStringList({"a.jpg"}));
+    }
+
+    void hover_reportsOnEveryMoveAndOnLeaving()
+    {
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QSignalSpy in(view.get(), &PhotoView::mouseInItem);
+        QSignalSpy out(view.get(), &PhotoView::mouseOutItem);
+
+        sendMove(*view, centreOf(*view, 1));
+        sendMove(*view, centreOf(*view, 1) + QPoint(1, 1));
+        sendMove(*view, centreOf(*view, 3));
+        QCOMPARE(in.count(), 3);
+        QCOMPARE(in.at(0).at(0).toString(), paths.at(1));
+        QCOMPARE(in.at(1).at(0).toString(), paths.at(1));
+        QCOMPARE(in.at(2).at(0).toString(), paths.at(3));
+        QCOMPARE(out.count(), 0);
+
+        const QPoint empty(view->viewport()->width() - 2, view->viewport()->height() - 2);
+        QVERIFY(!view->indexAt(empty).isValid());
+        sendMove(*view, empty);
+        QCOMPARE(out.count(), 1);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(view.get(), &leave);
+        QCOMPARE(out.count(), 2);
+        QCOMPARE(in.count(), 3);
+    }
+
+    void deleteKey_removesSelectedRowsOnlyAndKeepsFiles()
+    {
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        QItemSelectionModel *selection = view->selectionModel();
+        selection->select(view->QListView::model()->index(1, 0), QItemSelectionModel::Select);
+        selection->select(view->QListView::model()->index(3, 0), QItemSelectionModel::Select);
+
+        QString question;
+        bool yesIsDefault = false;
+        Responder yes([&](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box)
+                return false;
+            question = box->windowTitle() + "|" + box->text();
+            yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            box->button(QMessageBox::Yes)->click();
+            return true;
+        });
+        QTest::keyClick(view.get(), Qt::Key_Delete);
+        QCOMPARE(question, QString("Remove Pictures|Do you really want to remove the selected photos?"));
+        QVERIFY(yesIsDefault);
+        QCOMPARE(texts(*view), QStringList({"p0.jpg", "p2.jpg", "p4.jpg"}));
+        QCOMPARE(recordNames(*view), QStringList({"p0.jpg", "p2.jpg", "p4.jpg"}));
+        for (const QString &path : paths)
+            QVERIFY(QFile::exists(path));
+        QVERIFY(QFile::exists(thumbnailPath("p1.jpg")));
+    }
+
+    void removeSelected_answerDecides_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("remaining");
+        QTest::addRow("backspace, yes") << int(Qt::Key_Backspace) << int(QMessageBox::Yes) << 0;
+        QTest::addRow("delete, yes") << int(Qt::Key_Delete) << int(QMessageBox::Yes) << 0;
+        QTest::addRow("backspace, no") << int(Qt::Key_Backspace) << int(QMessageBox::No) << 5;
+    }
+
+    void removeSelected_answerDecides()
+    {
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QFETCH(int, remaining);
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        view->selectAll();
+        Responder responder([&](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box)
+                return false;
+            box->button(QMessageBox::StandardButton(answer))->click();
+            return true;
+        });
+        QTest::keyClick(view.get(), Qt::Key(key));
+        QCOMPARE(responder.answered, 1);
+        QCOMPARE(view->photoList().size(), remaining);
+        QCOMPARE(view->QListView::model()->rowCount(), remaining);
+        for (const QString &path : paths)
+            QVERIFY(QFile::exists(path));
+    }
+
+    void deleteKey_withoutSelection_asksNothing()
+    {
+        auto view = makeView("PhotolistView");
+        fillFive(*view);
+        Responder responder([](QWidget *widget) {
+            widget->close();
+            return true;
+        });
+        QTest::keyClick(view.get(), Qt::Key_Delete);
+        QCOMPARE(responder.answered, 0);
+        QCOMPARE(view->photoList().size(), 5);
+    }
+
+    void otherKeys_reachTheParentToo()
+    {
+        auto view = makeView("PhotolistView");
+        fillFive(*view);
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &right);
+        QVERIFY(!right.isAccepted());
+        QCOMPARE(view->currentIndex().row(), 1);
+    }
+
+    void contextMenu_offersCopyOnlyOnThePhotoList_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addRow("photos") << "PhotolistView"
+                                << QStringList({"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"});
+        QTest::addRow("videos") << "VideolistView"
+                                << QStringList({"Open", "Save as", "Save All", "Delete", "Delete All"});
+    }
+
+    void contextMenu_offersCopyOnlyOnThePhotoList()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, offered);
+        auto view = makeView(name);
+        view->new_file(name == "VideolistView" ? makeVideo("v") : makePhoto("p.jpg"));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        QCOMPARE(runMenu(*view, centreOf(*view, 0), QString()), offered);
+    }
+
+    void contextMenu_withoutCurrentEntry_offersNothing()
+    {
+        auto view = makeView("PhotolistView");
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QCOMPARE(runMenu(*view, QPoint(5, 5), "Delete All"), QStringList());
+    }
+
+    void contextMenu_onEmptySpace_entryCommandsDoNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addRow("Open") << "Open";
+        QTest::addRow("Save as") << "Save as";
+        QTest::addRow("Copy") << "Copy";
+        QTest::addRow("Delete") << "Delete";
+    }
+
+    void contextMenu_onEmptySpace_entryCommandsDoNothing()
+    {
+        QFETCH(QString, command);
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(2, 0));
+        QApplication::clipboard()->clear();
+        const QPoint empty(view->viewport()->width() - 2, view->viewport()->height() - 2);
+        QVERIFY(!view->indexAt(empty).isValid());
+
+        int dialogs = 0;
+        Responder closer([&](QWidget *widget) {
+            if (qobject_cast<QMenu *>(widget))
+                return false;
+            ++dialogs;
+            widget->close();
+            return true;
+        });
+        QCOMPARE(runMenu(*view, empty, command).size(), 6);
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(view->photoList().size(), 5);
+        QVERIFY(QApplication::clipboard()->image().isNull());
+        for (const QString &path : paths)
+            QVERIFY(QFile::exists(path));
+        QVERIFY(QApplication::topLevelWidgets().size() <= 2);
+    }
+
+    void contextDelete_removesEntryFileAndThumbnailWithoutAsking()
+    {
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        runMenu(*view, centreOf(*view, 3), "Delete");
+        QCOMPARE(texts(*view), QStringList({"p0.jpg", "p1.jpg", "p2.jpg", "p4.jpg"}));
+        QCOMPARE(recordNames(*view), QStringList({"p0.jpg", "p1.jpg", "p2.jpg", "p4.jpg"}));
+        QVERIFY(!QFile::exists(paths.at(3)));
+        QVERIFY(!QFile::exists(thumbnailPath("p3.jpg")));
+        QVERIFY(QFile::exists(paths.at(2)));
+        QVERIFY(QFile::exists(thumbnailPath("p2.jpg")));
+    }
+
+    void contextDelete_ofVideo_keepsStillAndThumbnail()
+    {
+        const QString video = makeVideo("rec");
+        auto view = makeView("VideolistView");
+        view->new_file(video);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        runMenu(*view, centreOf(*view, 0), "Delete");
+        QVERIFY(view->photoList().isEmpty());
+        QVERIFY(!QFile::exists(video));
+        QVERIFY(QFile::exists(media->filePath("rec.jpg")));
+        QVERIFY(QFile::exists(thumbnailPath("rec.jpg")));
+    }
+
+    void contextDeleteAll_deletesEveryFileWithoutAsking()
+    {
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        runMenu(*view, centreOf(*view, 0), "Delete All");
+        QVERIFY(view->photoList().isEmpty());
+        QCOMPARE(view->QListView::model()->rowCount(), 0);
+        for (const QString &path : paths) {
+            QVERIFY(!QFile::exists(path));
+            QVERIFY(!QFile::exists(thumbnailPath(QFileInfo(path).fileName())));
+        }
+    }
+
+    void contextCopy_putsTheStoredPictureOnTheClipboard()
+    {
+        auto view = makeView("PhotolistView");
+        view->new_file(makePhoto("a.jpg", QSize(64, 48), Qt::white));
+        view->new_file(makePhoto("b.jpg", QSize(80, 60), Qt::black));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        runMenu(*view, centreOf(*view, 1), "Copy");
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(80, 60));
+        QCOMPARE(qGray(copied.pixel(40, 30)) < 20, true);
+    }
+
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QSize>("expectedSize");
+        QTest::addRow("the entry's own file") << "own" << QSize(320, 240);
+        QTest::addRow("same suffix elsewhere") << "copy/out.jpg" << QSize(320, 240);
+        QTest::addRow("converted to png") << "copy/out.png" << QSize(320, 240);
+        QTest::addRow("over an existing file") << "existing.jpg" << QSize(320, 240);
+    }
+
+    void saveAs()
+    {
+        QFETCH(QString, target);
+        QFETCH(QSize, expectedSize);
+        const QString path = makePhoto("orig.jpg");
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        QDir().mkpath(media->filePath("copy"));
+        makePhoto("existing.jpg", QSize(16, 16));
+        const QString targetPath = target == "own" ? path : media->filePath(target);
+
+        auto view = makeView("PhotolistView");
+        view->new_file(path);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        Responder dialogs([&](QWidget *widget) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
+                dialog->selectFile(targetPath);
+                // Queued: a dialog opened by accept() must find this poll finished.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                return true;
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+                box->button(QMessageBox::Yes)->click();
+                return true;
+            }
+            return false;
+        });
+        runMenu(*view, centreOf(*view, 0), "Save as");
+        QVERIFY(dialogs.answered >= 1);
+
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QCOMPARE(QImage(targetPath).size(), expectedSize);
+        if (target.endsWith(".png"))
+            QCOMPARE(QImageReader(targetPath).format(), QByteArray("png"));
+        QCOMPARE(view->photoList().size(), 1);
+    }
+
+    void saveAll_copiesEveryFileAndOpensTheFolder_data()
+    {
+        QTest::addColumn<bool>("intoOwnFolder");
+        QTest::addRow("another folder") << false;
+        QTest::addRow("the entries' own folder") << true;
+    }
+
+    void saveAll_copiesEveryFileAndOpensTheFolder()
+    {
+        QFETCH(bool, intoOwnFolder);
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        const QString target = intoOwnFolder ? media->path() : media->filePath("export");
+        QDir().mkpath(target);
+        if (!intoOwnFolder)
+            makePhoto("export/p2.jpg", QSize(8, 8));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        QString caption;
+        bool dirsOnly = false;
+        Responder dialogs([&](QWidget *widget) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (!dialog)
+                return false;
+            caption = dialog->windowTitle();
+            dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
+            dialog->setDirectory(QFileInfo(target).absolutePath());
+            dialog->selectFile(target);
+            // Queued: a dialog opened by accept() must find this poll finished.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return true;
+        });
+        runMenu(*view, centreOf(*view, 4), "Save All");
+        QDesktopServices::unsetUrlHandler("file");
+
+        QCOMPARE(caption, QString("Photo"));
+        QVERIFY(dirsOnly);
+        QCOMPARE(catcher.urls, QList<QUrl>({QUrl::fromLocalFile(target)}));
+        for (const QString &path : paths) {
+            QVERIFY(QFile::exists(path));
+            QCOMPARE(QImage(target + "/" + QFileInfo(path).fileName()).size(), QSize(320, 240));
+        }
+    }
+
+    void openVideo_startsANewPlayerEachTime()
+    {
+        const QString video = makeVideo("movie");
+        auto view = makeView("VideolistView");
+        view->new_file(video);
+        const QModelIndex index = view->QListView::model()->index(0, 0);
+        view->OpenItem(index);
+        view->OpenItem(index);
+        const QList<Player *> players = view->findChildren<Player *>();
+        QCOMPARE(players.size(), 2);
+        for (Player *player : players) {
+            QVERIFY(player->isVisible());
+            QVERIFY(player->isWindow());
+        }
+        view->OpenItem(QModelIndex());
+        QCOMPARE(view->findChildren<Player *>().size(), 2);
+    }
+};
+
+QTEST_MAIN(TestPhotoView)
+#include "tst_photoview.moc"
