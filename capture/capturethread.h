@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMutex>
+#include <QThread>
+
+#include <memory>
+
+class CameraDevice;
+class ImageBuffer;
+
+// Pulls frames from the camera and queues a copy of each in the frame buffer,
+// pausing 30 ms after every pass.
+class CaptureThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Opens the camera (see CameraDevice::open) and, when it opened, asks for
+    // width x height. The thread is not started.
+    CaptureThread(ImageBuffer *buffer, int deviceIndex, int width, int height, QObject *parent = nullptr);
+    ~CaptureThread() override;
+
+    // Asks the loop to end after its current pass; also ends a wait for a free place.
+    void stopCaptureThread();
+    // Releases the camera. Call only after the thread has finished.
+    void disconnectCamera();
+    // True while the camera is open.
+    bool isCameraConnected() const;
+    // The frame size the camera is set to (0 x 0 without a camera).
+    int getInputSourceWidth() const;
+    int getInputSourceHeight() const;
+    // Asks the camera for another frame size. A running thread is stopped, the
+    // buffer emptied, the size set and the thread started again.
+    void changeSize(int width, int height);
+
+    // The camera's device index as given at construction.
+    int deviceIndex() const;
+
+protected:
+    void run() override;
+
+private:
+    ImageBuffer *frameBuffer;
+    std::unique_ptr<CameraDevice> captureHandle;
+    const int cameraIndex;
+    QMutex stopMutex;
+    bool stopRequested = false;
+};
+
+// True when the camera at deviceIndex delivers frames of exactly width x height
+// when asked for them. Opens the camera separately and closes it again.
+bool isCamSize(int deviceIndex, int width, int height);

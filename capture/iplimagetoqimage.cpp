@@ -1,0 +1,49 @@
+#include "capture/iplimagetoqimage.h"
+
+#include <QDebug>
+#include <QVector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+void releaseSharedMat(void *mat)
+{
+    delete static_cast<cv::Mat *>(mat);
+}
+
+const QVector<QRgb> &greyTable()
+{
+    static const QVector<QRgb> table = [] {
+        QVector<QRgb> entries(256);
+        for (int i = 0; i < 256; ++i)
+            entries[i] = qRgb(i, i, i);
+        return entries;
+    }();
+    return table;
+}
+
+} // namespace
+
+QImage IplImageToQImage(const cv::Mat &iplImage)
+{
+    if (!iplImage.empty() && iplImage.depth() == CV_8U) {
+        if (iplImage.channels() == 3) {
+            QImage picture(iplImage.cols, iplImage.rows, QImage::Format_RGB888);
+            cv::Mat target(iplImage.rows, iplImage.cols, CV_8UC3, picture.bits(), size_t(picture.bytesPerLine()));
+            cv::cvtColor(iplImage, target, cv::COLOR_BGR2RGB);
+            return picture;
+        }
+        if (iplImage.channels() == 1) {
+            // The picture shares the frame's pixels; its own reference keeps them alive.
+            auto *shared = new cv::Mat(iplImage);
+            QImage picture(shared->data, shared->cols, shared->rows, int(shared->step), QImage::Format_Indexed8,
+                           releaseSharedMat, shared);
+            picture.setColorTable(greyTable());
+            return picture;
+        }
+    }
+    qDebug() << "ERROR: IplImage could not be converted to QImage.";
+    return QImage();
+}

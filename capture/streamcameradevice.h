@@ -1,0 +1,43 @@
+#pragma once
+
+#include "capture/cameradevice.h"
+
+#include <QString>
+
+#include <opencv2/videoio.hpp>
+
+#include <atomic>
+#include <chrono>
+
+// A camera stand-in given on the command line: a video file, played at its own
+// frame rate, or a GStreamer pipeline ending in appsink. The frame size is the
+// source's; size requests are ignored. A file that has ended delivers no frames.
+class StreamCameraDevice : public CameraDevice
+{
+public:
+    explicit StreamCameraDevice(const QString &source);
+
+    bool isOpened() const override;
+    void requestFrameSize(int width, int height) override;
+    int frameWidth() const override;
+    int frameHeight() const override;
+    int fourcc() const override;
+    bool read(cv::Mat &frame) override;
+
+    // True when source reads as a GStreamer pipeline rather than a file name.
+    static bool isPipeline(const QString &source);
+
+private:
+    void waitForFrameTime();
+
+    cv::VideoCapture m_capture;
+    cv::Mat m_raw;
+    cv::Mat m_bgr;
+    bool m_paced = false;
+    std::chrono::steady_clock::duration m_framePeriod{};
+    std::chrono::steady_clock::time_point m_nextFrameTime;
+    bool m_started = false;
+    std::atomic<int> m_width{0};
+    std::atomic<int> m_height{0};
+    std::atomic<int> m_fourcc{0};
+};

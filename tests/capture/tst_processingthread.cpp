@@ -1,0 +1,342 @@
+#include "capture/imagebuffer.h"
+#include "capture/processingthread.h"
+#include "tests/capture/mediaprobe.h"
+#include "tests/capture/pipelineprobe.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <opencv2/videoio.hpp>
+
+#include <memory>
+
+namespace {
+
+// Pixels that read as the stamp's red on a grey frame (allowing for video coding).
+int redPixels(const QImage &picture, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            count += (c.red() - c.green() > 50 && c.red() - c.blue() > 50) ? 1 : 0;
+        }
+    return count;
+}
+
+int redPixels(const cv::Mat &bgr, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const cv::Vec3b p = bgr.at<cv::Vec3b>(y, x);
+            count += (p[2] - p[1] > 50 && p[2] - p[0] > 50) ? 1 : 0;
+        }
+    return count;
+}
+
+const QRect stampArea(0, 5, 170, 18);
+
+QList<int> repeated(int count, int value)
+{
+    QList<int> list;
+    for (int i = 0; i < count; ++i)
+        list.append(value);
+    return list;
+}
+
+} // namespace
+
+// A processing thread on its own buffer, with a probe on its signals; torn down
+// in the pipeline's order.
+struct Pipeline
+{
+    explicit Pipeline(const cv::Size &size = cv::Size(640, 480))
+        : buffer(5)
+        , thread(&buffer, size.width, size.height)
+    {
+        probe.attach(&thread);
+    }
+    ~Pipeline()
+    {
+        thread.stopProcessingThread();
+        thread.wait();
+        feeder.reset();
+    }
+    void feed(const cv::Size &size, int intervalMs)
+    {
+        feeder = std::make_unique<FrameFeeder>(&buffer, size, intervalMs);
+        feeder->start();
+    }
+
+    ImageBuffer buffer;
+    ProcessingThread thread;
+    PipelineProbe probe;
+    std::unique_ptr<FrameFeeder> feeder;
+};
+
+class TestProcessingThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<ProcessingFlags>("ProcessingFlags"); }
+
+    void updateFPS_data()
+    {
+        QTest::addColumn<QList<int>>("loopTimes");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("no pass yet") << QList<int>{} << 0;
+        QTest::addRow("15 passes are not enough") << repeated(15, 33) << 0;
+        QTest::addRow("16 passes of 33 ms") << repeated(16, 33) << 30;
+        QTest::addRow("0 ms adds no sample") << (repeated(15, 33) << 0) << 0;
+        QTest::addRow("0 ms passes are skipped") << (repeated(8, 0) + repeated(16, 50)) << 20;
+        QTest::addRow("mixed passes, integer average") << (repeated(8, 50) + repeated(8, 30)) << 26;
+        QTest::addRow("renewed after 16 more") << (repeated(16, 33) + repeated(16, 100)) << 10;
+        QTest::addRow("kept until 16 more") << (repeated(16, 33) + repeated(15, 100)) << 30;
+    }
+
+    void updateFPS()
+    {
+        QFETCH(QList<int>, loopTimes);
+        QFETCH(int, expected);
+        ImageBuffer buffer(5);
+        ProcessingThread thread(&buffer, 640, 480);
+        for (int loopTime : loopTimes)
+            thread.updateFPS(loopTime);
+        QCOMPARE(thread.getAverageFps(), expected);
+    }
+
+    void recordingFrameRate_followsWidthUntilFirstAverage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("loopTimes");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("640 wide") << 640 << QList<int>{} << 30.0;
+        QTest::addRow("1280 wide") << 1280 << QList<int>{} << 15.0;
+        QTest::addRow("1920 wide") << 1920 << repeated(10, 33) << 10.0;
+        QTest::addRow("average known") << 1920 << repeated(16, 40) << 25.0;
+    }
+
+    void recordingFrameRate_followsWidthUntilFirstAverage()
+    {
+        QFETCH(int, width);
+        QFETCH(QList<int>, loopTimes);
+        QFETCH(double, expected);
+        ImageBuffer buffer(5);
+        ProcessingThread thread(&buffer, width, width * 3 / 4);
+        for (int loopTime : loopTimes)
+            thread.updateFPS(loopTime);
+        QCOMPARE(thread.recordingFrameRate(), expected);
+    }
+
+    void frameOfNewSize_replacesWorkImageInSamePass()
+    {
+        Pipeline pipeline;
+        pipeline.thread.start();
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(90)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
+        pipeline.buffer.addFrame(cv::Mat(240, 320, CV_8UC3, cv::Scalar::all(90)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 2);
+        QCOMPARE(pipeline.probe.frames.at(0).size(), QSize(640, 480));
+        QCOMPARE(pipeline.probe.frames.at(1).size(), QSize(320, 240));
+        QCOMPARE(pipeline.thread.frameSize(), QSize(320, 240));
+    }
+
+    void dateTimeStamp_isRedAtTopLeftOnlyWhenSwitchedOn()
+    {
+        Pipeline pipeline;
+        pipeline.thread.start();
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(128)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
+        QCOMPARE(redPixels(pipeline.probe.frames.at(0), QRect(0, 0, 640, 480)), 0);
+
+        ProcessingFlags flags;
+        flags.dateTime = true;
+        QMetaObject::invokeMethod(&pipeline.thread, "updateProcessingFlags", Qt::QueuedConnection,
+                                  Q_ARG(ProcessingFlags, flags));
+        QCoreApplication::processEvents();
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(128)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 2);
+        const QImage stamped = pipeline.probe.frames.at(1);
+        QVERIFY(redPixels(stamped, stampArea) > 100);
+        QCOMPARE(redPixels(stamped, QRect(0, stampArea.bottom() + 2, 640, 480 - stampArea.bottom() - 2)), 0);
+        QCOMPARE(redPixels(stamped, QRect(200, 0, 440, 480)), 0);
+    }
+
+    void stopAvi_writesOneMoreFrameThenReportsFinishOnce()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("manual.mp4");
+        Pipeline pipeline;
+        pipeline.thread.start();
+        pipeline.thread.startAvi(file);
+        QTRY_COMPARE(pipeline.probe.statuses.size(), 1);
+        QCOMPARE(pipeline.probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingStarted)));
+        for (int i = 1; i <= 3; ++i) {
+            pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+            QTRY_COMPARE(pipeline.probe.frames.size(), i);
+        }
+        pipeline.thread.stopAvi();
+        QTest::qWait(100);
+        QCOMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 0);
+        QVERIFY(pipeline.thread.isRecording());
+
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        QCOMPARE(pipeline.probe.statuses.last().first, file);
+        QVERIFY(!pipeline.thread.isRecording());
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 5);
+        QTest::qWait(50);
+        QCOMPARE(pipeline.probe.statuses.size(), 2);
+
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.frames, int(pipeline.thread.lastRecording().frames));
+        QVERIFY(media.frames >= 4);
+    }
+
+    void recording_isStampedH264Mp4OfRightSizeCountAndDuration()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("clip.mp4");
+        Pipeline pipeline(cv::Size(640, 480));
+        ProcessingFlags flags;
+        flags.dateTime = true;
+        pipeline.thread.updateProcessingFlags(flags);
+        pipeline.thread.start();
+        pipeline.feed(cv::Size(640, 480), 33);
+        QTRY_VERIFY_WITH_TIMEOUT(pipeline.thread.getAverageFps() > 0, 10000);
+
+        pipeline.thread.startAvi(file);
+        QElapsedTimer recorded;
+        recorded.start();
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingStarted), 1);
+        QTest::qWait(2000);
+        pipeline.thread.stopAvi();
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        const double seconds = recorded.elapsed() / 1000.0;
+
+        const ProcessingThread::RecordingSummary summary = pipeline.thread.lastRecording();
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.codecName, QString("h264"));
+        QVERIFY2(media.formatName.contains("mp4"), qPrintable(media.formatName));
+        QCOMPARE(QSize(media.width, media.height), QSize(640, 480));
+        QCOMPARE(media.frames, int(summary.frames));
+        QVERIFY2(qAbs(media.duration - seconds) < 0.05 * seconds + 0.1,
+                 qPrintable(QString("%1 s in the file, %2 s recorded").arg(media.duration).arg(seconds)));
+
+        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
+        cv::Mat decoded;
+        QVERIFY(video.read(decoded));
+        QVERIFY(redPixels(decoded, stampArea) > 50);
+        QCOMPARE(redPixels(decoded, QRect(300, 100, 300, 300)), 0);
+    }
+
+    void recording_followsWallClockWhenPaceChanges_data()
+    {
+        QTest::addColumn<int>("measuredIntervalMs");
+        QTest::addColumn<int>("recordedIntervalMs");
+        QTest::addRow("slower while recording") << 33 << 100;
+        QTest::addRow("faster while recording") << 100 << 33;
+    }
+
+    void recording_followsWallClockWhenPaceChanges()
+    {
+        QFETCH(int, measuredIntervalMs);
+        QFETCH(int, recordedIntervalMs);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("paced.mp4");
+        Pipeline pipeline(cv::Size(320, 240));
+        pipeline.thread.start();
+        pipeline.feed(cv::Size(320, 240), measuredIntervalMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pipeline.thread.getAverageFps() > 0, 10000);
+        const int nominal = pipeline.thread.getAverageFps();
+
+        pipeline.feeder->setInterval(recordedIntervalMs);
+        pipeline.thread.startAvi(file);
+        QElapsedTimer recorded;
+        recorded.start();
+        QTest::qWait(2500);
+        pipeline.thread.stopAvi();
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        const double seconds = recorded.elapsed() / 1000.0;
+
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QVERIFY2(qAbs(media.duration - seconds) < 0.05 * seconds + recordedIntervalMs / 1000.0,
+                 qPrintable(QString("%1 s in the file, %2 s recorded at nominal %3 fps")
+                                .arg(media.duration)
+                                .arg(seconds)
+                                .arg(nominal)));
+        QVERIFY(qAbs(media.frames / media.duration - nominal) < 1.0);
+    }
+
+    void writerThatCannotOpen_isReportedAsFailure()
+    {
+        Pipeline pipeline;
+        const QString file = "/nonexistent-folder/never.mp4";
+        pipeline.thread.startAvi(file);
+        QTRY_COMPARE(pipeline.probe.statuses.size(), 1);
+        QCOMPARE(pipeline.probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingFailed)));
+        QVERIFY(!pipeline.thread.isRecording());
+        QVERIFY(pipeline.thread.recordingError().contains(file));
+
+        pipeline.thread.start();
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
+        pipeline.thread.stopAvi();
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(pipeline.probe.statuses.size(), 1);
+    }
+
+    void stopWithOpenRecording_finishesPlayableFile()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("interrupted.mp4");
+        auto pipeline = std::make_unique<Pipeline>();
+        pipeline->thread.start();
+        pipeline->feed(cv::Size(640, 480), 33);
+        pipeline->thread.startAvi(file);
+        QTRY_VERIFY(pipeline->probe.frames.size() > 10);
+        pipeline->thread.stopProcessingThread();
+        QVERIFY(pipeline->thread.wait(5000));
+        QTRY_COMPARE(pipeline->probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        const qint64 frames = pipeline->thread.lastRecording().frames;
+        pipeline.reset();
+
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.codecName, QString("h264"));
+        QCOMPARE(media.frames, int(frames));
+    }
+
+    void stopWhileNoFrameArrives_returnsPromptly()
+    {
+        ImageBuffer buffer(5);
+        ProcessingThread thread(&buffer, 640, 480);
+        thread.start();
+        QTest::qWait(100);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::ignoreMessage(QtDebugMsg, "Stopping processing thread...");
+        thread.stopProcessingThread();
+        QVERIFY(thread.wait(5000));
+        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(buffer.usedPlaceCount(), 0);
+
+        // It can be started again and works on frames as before.
+        thread.start();
+        buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(1)));
+        QTRY_COMPARE(buffer.getSizeOfImageBuffer(), 0);
+        thread.stopProcessingThread();
+        QVERIFY(thread.wait(5000));
+    }
+};
+
+QTEST_MAIN(TestProcessingThread)
+#include "tst_processingthread.moc"
