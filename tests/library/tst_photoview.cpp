@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QMessageBox>
@@ -160,6 +161,17 @@ private:
         });
         view.ShowContextMenu(pos);
         return offered;
+    }
+
+    // Fills in a path the way a user types it. selectFile() alone does not replace
+    // the typed name while the name field has the focus.
+    static void typePath(QFileDialog *dialog, const QString &path)
+    {
+        const QFileInfo info(path);
+        dialog->setDirectory(info.absolutePath());
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(info.fileName());
     }
 
     // Five photos in the list, named p0.jpg to p4.jpg.
@@ -556,7 +568,7 @@ private slots:
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         Responder dialogs([&](QWidget *widget) {
             if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
-                dialog->selectFile(targetPath);
+                typePath(dialog, targetPath);
                 // Queued: a dialog opened by accept() must find this poll finished.
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 return true;
@@ -608,8 +620,7 @@ private slots:
                 return false;
             caption = dialog->windowTitle();
             dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
-            dialog->setDirectory(QFileInfo(target).absolutePath());
-            dialog->selectFile(target);
+            typePath(dialog, target);
             // Queued: a dialog opened by accept() must find this poll finished.
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             return true;
