@@ -1,6 +1,7 @@
 #include "app/automationserver.h"
 #include "app/commandlineoptions.h"
 #include "app/globalsettings.h"
+#include "app/mainwindow.h"
 #include "app/productinfo.h"
 #include "app/startup.h"
 #include "app/unixsignalwatcher.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
-#include <QMainWindow>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -72,9 +72,8 @@ int main(int argc, char **argv)
 
     Startup::hold(2000);
 
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(ProductInfo::name());
-    window->resize(844, 545);
+    auto window = std::make_unique<MainWindow>();
+    window->setLanguage(!loaded.isEmpty(), translator);
 
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, [] {

@@ -1,0 +1,674 @@
+#include "app/mainwindow.h"
+
+#include "app/cameradetection.h"
+#include "app/globalsettings.h"
+#include "app/mainwindowform.h"
+#include "app/productinfo.h"
+#include "capture/capturethread.h"
+#include "capture/controller.h"
+#include "capture/framelabel.h"
+#include "capture/mytimer.h"
+#include "capture/processingthread.h"
+#include "library/photoview.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+
+namespace {
+
+const char *const videoIcon = ":/new/res/32/video-camera.png";
+const char *const videoIconBlink = ":/new/res/32/video-camera1.png";
+const char *const captureTimeFormat = "yyMMddhhmmsszzz";
+const int failureMessageMs = 15000;
+
+// Alternates the video icon; shared by every window and never reset between recordings.
+bool iconToggle = false;
+
+QString captureBaseName(const QString &dir)
+{
+    QDir().mkpath(dir);
+    return dir + "/" + QDateTime::currentDateTime().toString(QString::fromLatin1(captureTimeFormat));
+}
+
+// Runs a possibly slow list update under the wait cursor.
+template<typename Work>
+void withWaitCursor(Work work)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    work();
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<MainWindowForm>())
+{
+    processingFlags.dateTime = false;
+    hoverActive = false;
+    translator = nullptr;
+    videoSize = QSize(0, 0);
+    crossingVisible = GlobalSettings::instance()->showCrossing;
+
+    ui->setupUi(this);
+    initGui();
+    ui->PhotolistView->loadData();
+    ui->VideolistView->loadData();
+    connectMySlots();
+
+    sizeInfoLabel = new QLabel();
+    sizeInfoLabel->setObjectName(QStringLiteral("sizeInfoLabel"));
+    sizeInfoLabel->setMinimumSize(sizeInfoLabel->sizeHint());
+    sizeInfoLabel->setAlignment(Qt::AlignHCenter);
+    statusBar()->addWidget(sizeInfoLabel, 0);
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
+    statusBar()->setSizeGripEnabled(false);
+
+    connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
+    if (!controller)
+        cameraTimer->start(1500);
+
+    statusBar()->setSizeGripEnabled(false);
+    adjustSize();
+}
+
+MainWindow::~MainWindow()
+{
+    iconTimer->stop();
+    cameraTimer->stop();
+    messageLabel.reset();
+    disconnectCamera();
+    // A recording still open at the end was finished by the teardown; its end report
+    // can no longer arrive, so list it here, before the lists write their catalogues.
+    if (!recordingFile.isEmpty() && QFile::exists(recordingFile))
+        ui->VideolistView->new_file(recordingFile);
+    previewLabel.reset();
+}
+
+void MainWindow::initGui()
+{
+    setWindowTitle(ProductInfo::name());
+
+    iconTimer = new QTimer(this);
+    videoSize = QSize(640, 480);
+    cameraTimer = new QTimer(this);
+
+    messageLabel = std::make_unique<QLabel>();
+    messageLabel->setAutoFillBackground(true);
+    messageLabel->setStyleSheet(QStringLiteral("border-width:4px"));
+    messageLabel->setAlignment(Qt::AlignCenter);
+    QFont messageFont = messageLabel->font();
+    messageFont.setWeight(75);
+    messageFont.setPointSize(14);
+    messageLabel->setFont(messageFont);
+    messageLabel->setWordWrap(true);
+    QPalette messagePalette = messageLabel->palette();
+    messagePalette.setColor(QPalette::All, messageLabel->backgroundRole(), Qt::white);
+    messagePalette.setColor(QPalette::All, messageLabel->foregroundRole(), Qt::black);
+    messageLabel->setPalette(messagePalette);
+    messageLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    messageLabel->hide();
+
+    resolutionGroup = new QActionGroup(this);
+    languageGroup = new QActionGroup(this);
+    dateTimeGroup = new QActionGroup(this);
+    dateTimeGroup->addAction(ui->actionON);
+    dateTimeGroup->addAction(ui->actionOff);
+
+    ui->mainToolBar->addSeparator();
+
+    auto *crossingGroup = new QActionGroup(this);
+    crossingGroup->addAction(ui->actionDisplay_crossing);
+    crossingGroup->addAction(ui->actionOff_2);
+
+    ui->mainToolBar->setIconSize(QSize(32, 32));
+
+    // A QIcon made from a missing file is not null, so ask whether the file reads.
+    const QString brandingIcon = GlobalSettings::instance()->iconFile;
+    if (!brandingIcon.isEmpty() && QImageReader(brandingIcon).canRead())
+        setWindowIcon(QIcon(brandingIcon));
+
+    if (crossingVisible)
+        ui->actionDisplay_crossing->setChecked(true);
+    else
+        ui->actionOff_2->setChecked(true);
+    ui->frameLabel->crosshairOn = crossingVisible;
+
+    for (QAction *entry : ui->menuPreview_Size->actions()) {
+        entry->setCheckable(true);
+        resolutionGroup->addAction(entry);
+        entry->setVisible(false);
+    }
+    for (QAction *entry : ui->menuLanguage->actions())
+        languageGroup->addAction(entry);
+
+    previewLabel = std::make_unique<QLabel>();
+    previewLabel->hide();
+    previewLabel->setScaledContents(true);
+}
+
+void MainWindow::connectMySlots()
+{
+    connect(ui->actionAbout_us, &QAction::triggered, this, &MainWindow::about);
+    connect(ui->menuPreview_Size, &QMenu::triggered, this, &MainWindow::doPreviewSize);
+    connect(ui->menuLanguage, &QMenu::triggered, this, &MainWindow::doLang);
+    connect(ui->frameLabel, &FrameLabel::onMouseDoubleClickE, this, &MainWindow::doFrameDbClik);
+    connect(ui->actionTimer, &QAction::triggered, this, &MainWindow::doTimer);
+    connect(ui->actionPhotos_Directory, &QAction::triggered, this, &MainWindow::doSelPhotoDir);
+    connect(ui->actionVideos_Directory, &QAction::triggered, this, &MainWindow::doSelVideoDir);
+    connect(ui->PhotolistView, &PhotoView::mouseInItem, this, &MainWindow::doMouseInItem);
+    connect(ui->PhotolistView, &PhotoView::mouseOutItem, this, &MainWindow::doMouseOutItem);
+    connect(ui->actionDisplay_crossing, &QAction::triggered, this, &MainWindow::ShowCrossing);
+    connect(ui->actionOff_2, &QAction::triggered, this, &MainWindow::ShowCrossing);
+    connect(ui->frameLabel, &FrameLabel::onExitFullScreen, this, &MainWindow::doEscapeEvent);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    GlobalSettings::instance()->saveSettings();
+    // Recordings started by the timed capture dialog leave "Video" unchecked, and
+    // they need finishing just the same.
+    if (livePictureAvailable() && iconTimer->isActive())
+        emit stopCapture();
+    event->accept();
+    QApplication::closeAllWindows();
+}
+
+// ---------------------------------------------------------------------------
+// Camera connection and capture
+
+QSize MainWindow::requestedLiveSize(int deviceType, int storedDeviceType, const QSize &storedSize)
+{
+    if (deviceType == unknownDeviceType)
+        return QSize(1280, 720);
+    if (deviceType == storedDeviceType && storedSize.width() >= 1280)
+        return storedSize;
+    return QSize(1280, 1024);
+}
+
+int MainWindow::halvedDotsPerMeter(int dotsPerMeter)
+{
+    return int(dotsPerMeter * 0.5 + 0.5);
+}
+
+void MainWindow::doCameraTimer()
+{
+    if (controller) {
+        cameraTimer->stop();
+        return;
+    }
+    const QSize stored = GlobalSettings::instance()->videoSize;
+    connectToCamera(stored.width(), stored.height());
+}
+
+void MainWindow::showResolutionEntries(int deviceType)
+{
+    QList<QAction *> shown;
+    switch (deviceType) {
+    case 1:
+        shown = {ui->action1280_1024, ui->action1920_1080, ui->action2048_1536,
+                 ui->action2320_1744, ui->action2592_1944};
+        break;
+    case 4:
+        shown = {ui->action640_480, ui->action1280_720, ui->action1920_1080};
+        break;
+    case 5:
+        shown = {ui->action640_480, ui->action1280_720, ui->action1280_960};
+        break;
+    case 6:
+        ui->action800_600->setEnabled(true);
+        shown = {ui->action800_600, ui->action1280_960, ui->action1600_1200, ui->action2048_1536};
+        break;
+    case 2:
+    case 7:
+        shown = {ui->action640_480, ui->action1280_720};
+        if (isCamSize(cameraIndex, 1280, 1024))
+            shown << ui->action1280_1024;
+        shown << ui->action1920_1080;
+        break;
+    default:
+        break;
+    }
+    for (QAction *entry : shown)
+        entry->setVisible(true);
+}
+
+void MainWindow::connectToCamera(int width, int height)
+{
+    if (controller)
+        disconnectCamera();
+
+    for (QAction *entry : ui->menuPreview_Size->actions()) {
+        entry->setCheckable(true);
+        entry->setVisible(false);
+    }
+
+    const CameraDetection detection = detectCamera();
+    const int deviceType = detection.deviceType;
+    cameraIndex = detection.cameraIndex;
+
+    GlobalSettings *settings = GlobalSettings::instance();
+    const QSize requested = requestedLiveSize(deviceType, settings->lastDeviceType, QSize(width, height));
+    showResolutionEntries(deviceType);
+    settings->lastDeviceType = deviceType;
+
+    if (cameraIndex == -1) {
+        showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
+        return;
+    }
+
+    messageLabel->setParent(nullptr);
+    messageLabel->hide();
+    sizeInfoLabel->clear();
+    ui->menuBar->setVisible(true);
+    ui->menuBar->setEnabled(true);
+    for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer}) {
+        command->setVisible(true);
+        command->setEnabled(true);
+    }
+
+    bufferCapacity = 5;
+    controller = std::make_unique<Controller>(cameraIndex, bufferCapacity, requested.width(), requested.height());
+
+    if (!controller->captureThread->isCameraConnected()) {
+        // A camera that is found but cannot be opened (busy, or gone again) is
+        // reported like a missing one, and the attempts go on.
+        disconnectCamera();
+        showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));
+        return;
+    }
+
+    ProcessingThread *processing = controller->processingThread;
+    connect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame, Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus,
+            Qt::QueuedConnection);
+    connect(this, &MainWindow::startCapture, processing, &ProcessingThread::startAvi, Qt::QueuedConnection);
+    connect(this, &MainWindow::stopCapture, processing, &ProcessingThread::stopAvi, Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    connect(this, &MainWindow::newProcessingFlags, processing, &ProcessingThread::updateProcessingFlags,
+            Qt::QueuedConnection);
+
+    ui->actionON->setChecked(settings->showDateTime);
+    if (!settings->showDateTime)
+        ui->actionOff->setChecked(true);
+
+    updateSizeInfo();
+
+    controller->captureThread->start(QThread::IdlePriority);
+    processing->start(QThread::InheritPriority);
+}
+
+void MainWindow::showCameraMessage(const QString &text)
+{
+    messageLabel->hide();
+    messageLabel->setText(text);
+    messageLabel->adjustSize();
+    ui->frameLabel->update();
+
+    messageLabel->setParent(ui->frameLabel);
+    QPalette palette = messageLabel->palette();
+    palette.setColor(QPalette::All, messageLabel->backgroundRole(), Qt::white);
+    palette.setColor(QPalette::All, messageLabel->foregroundRole(), Qt::black);
+    messageLabel->setPalette(palette);
+    messageLabel->move((ui->frameLabel->width() - messageLabel->width()) / 2,
+                       (ui->frameLabel->height() - messageLabel->height()) / 2);
+    messageLabel->show();
+    messageLabel->repaint();
+
+    ui->menuBar->show();
+    for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer})
+        command->setEnabled(false);
+    update();
+    repaint();
+}
+
+void MainWindow::disconnectCamera()
+{
+    if (!controller)
+        return;
+    ProcessingThread *processing = controller->processingThread;
+    disconnect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame);
+    disconnect(this, &MainWindow::newProcessingFlags, processing, &ProcessingThread::updateProcessingFlags);
+
+    if (processing->isRunning())
+        controller->stopProcessingThread();
+    if (controller->captureThread->isRunning())
+        controller->stopCaptureThread();
+    controller->clearImageBuffer();
+    if (!controller->processingThread->isRunning() && !controller->captureThread->isRunning()) {
+        if (controller->captureThread->isCameraConnected())
+            controller->disconnectCamera();
+        controller->deleteProcessingThread();
+        controller->deleteCaptureThread();
+    }
+    controller.reset();
+}
+
+void MainWindow::updateFrame(const QImage &frame)
+{
+    if (frame.isNull())
+        return;
+    ui->frameLabel->setPixmap(QPixmap::fromImage(frame));
+    const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);
+    videoSizeChanged(shown.width(), shown.height());
+}
+
+bool MainWindow::livePictureAvailable() const
+{
+    return !ui->frameLabel->pixmap(Qt::ReturnByValue).isNull();
+}
+
+void MainWindow::reportFailure(const QString &text)
+{
+    qWarning().noquote() << text;
+    statusBar()->showMessage(text, failureMessageMs);
+}
+
+bool MainWindow::saveImage(const QImage &image, const QString &fileName, int quality)
+{
+    // Written through a temporary file, so that a full disk leaves no broken picture.
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        QImageWriter writer(&file, QFileInfo(fileName).suffix().toLatin1());
+        writer.setQuality(quality);
+        if (!writer.write(image)) {
+            reason = writer.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        }
+    }
+    if (reason.isEmpty())
+        return true;
+    reportFailure(tr("Could not save %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
+}
+
+void MainWindow::doCapturePhoto()
+{
+    if (!livePictureAvailable())
+        return;
+    const QString fileName = captureBaseName(GlobalSettings::instance()->photoDir) + ".jpg";
+    qDebug().noquote() << fileName;
+
+    QImage picture = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+    picture.setDotsPerMeterX(halvedDotsPerMeter(picture.dotsPerMeterX()));
+    picture.setDotsPerMeterY(halvedDotsPerMeter(picture.dotsPerMeterY()));
+    if (!saveImage(picture, fileName, 95))
+        return;
+    withWaitCursor([&] { ui->PhotolistView->new_file(fileName); });
+}
+
+void MainWindow::doCaptureVideo(bool on)
+{
+    if (!livePictureAvailable())
+        return;
+    if (on) {
+        const QString baseName = captureBaseName(GlobalSettings::instance()->videoDir);
+        const QImage still = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+        if (!saveImage(still, baseName + ".jpg", -1)) {
+            // Without its still picture the folder cannot take the video either.
+            QSignalBlocker blocker(ui->actionVideo);
+            ui->actionVideo->setChecked(false);
+            return;
+        }
+        emit startCapture(baseName + ProductInfo::videoSuffix);
+    } else if (iconTimer->isActive()) {
+        emit stopCapture();
+    }
+}
+
+void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
+{
+    if (Status > 0) {
+        recordingFile = aviFilename;
+        iconTimer->start(500);
+        connect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
+        return;
+    }
+    disconnect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
+    iconTimer->stop();
+    ui->actionVideo->setIcon(QIcon(QString::fromLatin1(videoIcon)));
+    {
+        QSignalBlocker blocker(ui->actionVideo);
+        ui->actionVideo->setChecked(false);
+    }
+    if (Status < 0) {
+        // The writer did not open: nothing was recorded; the still picture stays.
+        recordingFile.clear();
+        const QString reason = controller ? controller->processingThread->recordingError() : QString();
+        reportFailure(tr("Could not record %1: %2").arg(QDir::toNativeSeparators(aviFilename), reason));
+        return;
+    }
+    recordingFile.clear();
+    if (!aviFilename.isEmpty())
+        withWaitCursor([&] { ui->VideolistView->new_file(aviFilename); });
+}
+
+void MainWindow::doIconTimer()
+{
+    ui->actionVideo->setIcon(QIcon(QString::fromLatin1(iconToggle ? videoIcon : videoIconBlink)));
+    iconToggle = !iconToggle;
+}
+
+// ---------------------------------------------------------------------------
+// Window commands
+
+void MainWindow::setLanguage(bool, QTranslator *translator)
+{
+    this->translator = translator;
+    GlobalSettings *settings = GlobalSettings::instance();
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QTranslator probe;
+    bool matched = false;
+    for (QAction *entry : ui->menuLanguage->actions()) {
+        entry->setCheckable(true);
+        if (probe.load(appDir + "/" + entry->statusTip() + ".qm")) {
+            entry->setCheckable(true);
+            entry->setEnabled(true);
+            entry->setVisible(true);
+            if (settings->language.toUpper() == entry->statusTip().toUpper()) {
+                entry->setChecked(true);
+                matched = true;
+                doLang(entry);
+            }
+        } else {
+            entry->setEnabled(false);
+            entry->setChecked(false);
+            entry->setVisible(false);
+        }
+    }
+    if (!matched) {
+        ui->actionEnglish->setChecked(true);
+        settings->language = QStringLiteral("None");
+    }
+    ui->actionEnglish->setEnabled(true);
+    ui->actionEnglish->setVisible(true);
+}
+
+void MainWindow::doLang(QAction *action)
+{
+    GlobalSettings *settings = GlobalSettings::instance();
+    const QString identifier = action->statusTip();
+    if (translator && translator->load(QCoreApplication::applicationDirPath() + "/" + identifier)) {
+        // Installed anew so that it takes precedence over any other translator.
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::installTranslator(translator);
+        settings->language = identifier;
+    } else {
+        settings->language = QStringLiteral("en_US");
+    }
+    ui->retranslateUi(this);
+    ui->PhotolistView->retranslateUi();
+    ui->VideolistView->retranslateUi();
+    setWindowTitle(ProductInfo::name());
+}
+
+void MainWindow::doSelPhotoDir()
+{
+    GlobalSettings *settings = GlobalSettings::instance();
+    qDebug().noquote() << "Photo dir = " + settings->photoDir;
+    settings->setPhotoDir(QFileDialog::getExistingDirectory(this, QStringLiteral("Photo"), settings->photoDir,
+                                                            QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doSelVideoDir()
+{
+    GlobalSettings *settings = GlobalSettings::instance();
+    qDebug().noquote() << "Video dir = " + settings->videoDir;
+    settings->setVideoDir(QFileDialog::getExistingDirectory(this, QStringLiteral("Video"), settings->videoDir,
+                                                            QFileDialog::ShowDirsOnly));
+}
+
+QSize MainWindow::resolutionFromText(const QString &text)
+{
+    const int star = text.indexOf('*');
+    if (star <= 0)
+        return QSize();
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = text.left(star).toInt(&widthOk, 10);
+    const int height = text.mid(star + 1).section(' ', 0, 0).toInt(&heightOk, 10);
+    if (!widthOk || !heightOk || width <= 0 || height <= 0)
+        return QSize();
+    return QSize(width, height);
+}
+
+void MainWindow::doPreviewSize(QAction *action)
+{
+    if (!controller)
+        return;
+    const QSize size = resolutionFromText(action->text());
+    if (!size.isValid())
+        return;
+    controller->captureThread->changeSize(size.width(), size.height());
+    updateSizeInfo();
+}
+
+void MainWindow::updateSizeInfo()
+{
+    if (!controller)
+        return;
+    videoSize = QSize(controller->getInputSourceWidth(), controller->getInputSourceHeight());
+    videoSizeChanged(videoSize.width(), videoSize.height());
+    GlobalSettings::instance()->videoSize = videoSize;
+}
+
+void MainWindow::videoSizeChanged(int width, int height)
+{
+    const QString text = QString::number(width) + "*" + QString::number(height);
+    for (QAction *entry : ui->menuPreview_Size->actions()) {
+        if (entry->text().contains(text, Qt::CaseSensitive))
+            entry->setChecked(true);
+    }
+    if (!hoverActive)
+        sizeInfoLabel->setText(text);
+}
+
+void MainWindow::doFullScreen(bool checked)
+{
+    if (checked) {
+        ui->frameLabel->enterFullScreen();
+        return;
+    }
+    ui->frameLabel->setText(QString());
+    ui->frameLabel->exitFullScreen();
+    update();
+    repaint();
+}
+
+void MainWindow::doFrameDbClik()
+{
+    ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doEscapeEvent()
+{
+    if (ui->frameLabel->isFullScreen())
+        ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doShowDateTime(bool on)
+{
+    GlobalSettings::instance()->showDateTime = on;
+    processingFlags.dateTime = on;
+    emit newProcessingFlags(processingFlags);
+}
+
+void MainWindow::ShowCrossing()
+{
+    crossingVisible = ui->actionDisplay_crossing->isChecked();
+    GlobalSettings::instance()->showCrossing = crossingVisible;
+    ui->frameLabel->crosshairOn = crossingVisible;
+    ui->frameLabel->update();
+}
+
+void MainWindow::doTimer()
+{
+    auto *timer = new MyTimer(this);
+    connect(timer, &MyTimer::doCapture, this, &MainWindow::doCapturePhoto, Qt::DirectConnection);
+    connect(timer, &MyTimer::doRecord, this, &MainWindow::doCaptureVideo, Qt::DirectConnection);
+    timer->setModal(true);
+    timer->show();
+}
+
+void MainWindow::about()
+{
+    const QString text = "<h4>" + ProductInfo::name() + "</h4><p>" + "Version " + ProductInfo::version()
+                         + "</p>" + GlobalSettings::instance()->noticeText;
+    QMessageBox::about(this, tr("About us..."), text);
+}
+
+void MainWindow::doMouseInItem(const QString &path)
+{
+    hoverActive = true;
+    if (!QFile::exists(path))
+        return;
+    previewLabel->setParent(ui->frameLabel);
+    previewLabel->setFixedSize(ui->frameLabel->size());
+    previewLabel->move(0, 0);
+    if (previewPath != path) {
+        const QPixmap photo(path);
+        previewLabel->setToolTip(QString::number(photo.width()) + "*" + QString::number(photo.height()));
+        previewLabel->setPixmap(photo);
+        previewPath = path;
+    }
+    sizeInfoLabel->setText(previewLabel->toolTip());
+    previewLabel->show();
+}
+
+void MainWindow::doMouseOutItem()
+{
+    hoverActive = false;
+    if (!previewLabel->isVisible())
+        return;
+    previewLabel->clear();
+    previewPath.clear();
+    previewLabel->hide();
+    previewLabel->setFixedSize(0, 0);
+    updateSizeInfo();
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "capture/processingflags.h"
+
+#include <QMainWindow>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class Controller;
+class MainWindowForm;
+class QAction;
+class QActionGroup;
+class QCloseEvent;
+class QImage;
+class QLabel;
+class QTimer;
+class QTranslator;
+
+// The application's main window: the live view, the photo and video lists, the
+// menus and tool bar, and the camera connection with its capture commands.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The camera size to ask for, from the detected model, the stored model and the stored size.
+    static QSize requestedLiveSize(int deviceType, int storedDeviceType, const QSize &storedSize);
+    // A "Resolution" entry's text read as width and height; an invalid size when it names none.
+    static QSize resolutionFromText(const QString &text);
+    // Half a dots-per-metre value, rounded with halves going up (photos are tagged so).
+    static int halvedDotsPerMeter(int dotsPerMeter);
+
+    // Read access for the start-up code and the tests.
+    const MainWindowForm &form() const { return *ui; }
+    Controller *cameraController() const { return controller.get(); }
+    int currentCameraIndex() const { return cameraIndex; }
+    QSize liveSize() const { return videoSize; }
+    QLabel *sizeInfo() const { return sizeInfoLabel; }
+    QLabel *noCameraMessage() const { return messageLabel.get(); }
+    QLabel *hoverPreview() const { return previewLabel.get(); }
+    QTimer *cameraRetryTimer() const { return cameraTimer; }
+    QTimer *recordingIconTimer() const { return iconTimer; }
+
+signals:
+    // Carries the per-frame switches to the processing thread.
+    void newProcessingFlags(ProcessingFlags p_flags);
+    // Asks the processing thread to record into filename.
+    void startCapture(QString filename);
+    // Asks the processing thread to finish the running recording.
+    void stopCapture();
+
+public slots:
+    // Detects the camera, offers its resolutions, builds and starts the pipeline.
+    void connectToCamera(int width, int height);
+    // Tears the pipeline down (processing thread first); controller becomes null.
+    void disconnectCamera();
+    // One connection attempt while no camera is connected; stops retrying once one is.
+    void doCameraTimer();
+    // Shows a processed frame in the live view.
+    void updateFrame(const QImage &frame);
+    // Saves the live picture as a JPEG into the photo folder and lists it.
+    void doCapturePhoto();
+    // Starts (still picture plus video) or stops a recording.
+    void doCaptureVideo(bool on);
+    // Recording reports: 1 started, 0 finished (file closed), negative failed.
+    void VideoCaptureStatus(QString aviFilename, int Status);
+    // Alternates the video icon while a recording runs.
+    void doIconTimer();
+
+    // Offers the languages whose translation files lie beside the executable.
+    void setLanguage(bool loaded, QTranslator *translator);
+    // Switches to the entry's language and re-applies every text.
+    void doLang(QAction *action);
+    void doSelPhotoDir();
+    void doSelVideoDir();
+    // Asks the camera for the size the entry names.
+    void doPreviewSize(QAction *action);
+    // Reads back the size the camera delivers, shows and stores it.
+    void updateSizeInfo();
+    // Shows "W*H" in the status bar and checks the entry that contains it.
+    void videoSizeChanged(int width, int height);
+    void doFullScreen(bool checked);
+    // Esc on the live view: leaves full screen when in it.
+    void doEscapeEvent();
+    // Double click on the live view: toggles full screen.
+    void doFrameDbClik();
+    void doShowDateTime(bool on);
+    void ShowCrossing();
+    // Opens a new timed capture dialog bound to the capture commands.
+    void doTimer();
+    void about();
+    // Covers the live view with the hovered photo and shows its size.
+    void doMouseInItem(const QString &path);
+    // Takes the hovered photo away and shows the live size again.
+    void doMouseOutItem();
+
+protected:
+    // Saves the settings, finishes a running recording and closes every window.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void initGui();
+    void connectMySlots();
+    void showResolutionEntries(int deviceType);
+    void showCameraMessage(const QString &text);
+    bool livePictureAvailable() const;
+    // Writes an image; on failure tells the user why in the status bar.
+    bool saveImage(const QImage &image, const QString &fileName, int quality);
+    void reportFailure(const QString &text);
+
+    std::unique_ptr<MainWindowForm> ui;
+    QLabel *sizeInfoLabel = nullptr;
+    QTimer *iconTimer = nullptr;
+    QTimer *cameraTimer = nullptr;
+    // Without a parent while not shown over the live view.
+    std::unique_ptr<QLabel> messageLabel;
+    std::unique_ptr<QLabel> previewLabel;
+    std::unique_ptr<Controller> controller;
+    ProcessingFlags processingFlags;
+    QActionGroup *resolutionGroup = nullptr;
+    QActionGroup *languageGroup = nullptr;
+    QActionGroup *dateTimeGroup = nullptr;
+    bool crossingVisible = false;
+    bool hoverActive = false;
+    QSize videoSize;
+    QTranslator *translator = nullptr;
+    int cameraIndex = -1;
+    int bufferCapacity = 5;
+    // The photo previewLabel shows, so that moving within one entry does not reload it.
+    QString previewPath;
+    // The recording that reported its start and not yet its end.
+    QString recordingFile;
+};

@@ -1,0 +1,584 @@
+#include "app/commandlineoptions.h"
+#include "app/globalsettings.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+#include "capture/framelabel.h"
+#include "library/photoview.h"
+#include "tests/common/testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Window behaviour that needs no camera: the detection sees an empty USB bus.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir emptySysfs;
+    std::unique_ptr<MainWindow> window;
+
+    static QString appDir() { return QCoreApplication::applicationDirPath(); }
+
+    static QStringList objectNames(const QList<QAction *> &actions)
+    {
+        QStringList names;
+        for (QAction *action : actions) {
+            if (action->isSeparator())
+                names << "|";
+            else if (action->menu())
+                names << action->menu()->objectName();
+            else
+                names << action->objectName();
+        }
+        return names;
+    }
+
+    static QStringList visibleNames(const QList<QAction *> &actions)
+    {
+        QStringList names;
+        for (QAction *action : actions) {
+            if (action->isVisible() && !action->isSeparator())
+                names << action->objectName();
+        }
+        return names;
+    }
+
+    static void removeTranslations()
+    {
+        const QStringList files = QDir(appDir()).entryList({"*.qm"}, QDir::Files);
+        for (const QString &file : files)
+            QFile::remove(appDir() + "/" + file);
+        QFile::remove(appDir() + "/settings.ini");
+    }
+
+    // Answers the next modal dialog with the given action, once it is up.
+    static void whenModal(std::function<void(QWidget *)> answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            answer(QApplication::activeModalWidget());
+        });
+    }
+
+    // A sysfs tree with one USB camera and, when index is not negative, a capture node
+    // named after it; the node opens nothing, as no such device exists.
+    static void writeSysfs(const QString &root, const QString &vendor, const QString &product, int node)
+    {
+        auto write = [](const QString &path, const QString &text) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8() + "\n");
+        };
+        const QString usb = root + "/bus/usb/devices/1-1";
+        write(usb + "/idVendor", vendor);
+        write(usb + "/idProduct", product);
+        write(usb + "/product", "Scope " + product);
+        if (node >= 0) {
+            const QString video = root + "/class/video4linux/video" + QString::number(node);
+            write(video + "/name", "Scope " + product + ": Scope " + product);
+            write(video + "/index", "0");
+        }
+    }
+
+    const MainWindowForm &ui() const { return window->form(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(emptySysfs.isValid());
+        qputenv("BRENNIC_SYSFS_ROOT", emptySysfs.path().toUtf8());
+        CommandLineOptions::setActive(CommandLineOptions());
+        qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+        TestEnvironment::setIdentity();
+    }
+
+    void init()
+    {
+        TestEnvironment::resetHome();
+        removeTranslations();
+        TestEnvironment::resetSettings();
+        window = std::make_unique<MainWindow>();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        removeTranslations();
+    }
+
+    void construction_hidesResolutionsChecks640AndWaitsBeforeConnecting()
+    {
+        const QList<QAction *> entries = ui().menuPreview_Size->actions();
+        QCOMPARE(entries.size(), 17); // sixteen sizes and the closing separator
+        for (QAction *entry : entries) {
+            QVERIFY2(!entry->isVisible(), qPrintable(entry->objectName()));
+            QVERIFY2(entry->isCheckable(), qPrintable(entry->objectName()));
+        }
+        QVERIFY(ui().action640_480->isChecked());
+        QCOMPARE(visibleNames(entries), QStringList());
+        // Showing an entry enables it again unless the form disabled it.
+        for (QAction *entry : entries)
+            entry->setVisible(true);
+        for (QAction *entry : entries) {
+            const bool formDisabled = entry == ui().action320_240 || entry == ui().action720_480
+                                      || entry == ui().action800_600;
+            QCOMPARE(entry->isEnabled(), !formDisabled);
+        }
+        QCOMPARE(window->liveSize(), QSize(640, 480));
+
+        QVERIFY(window->cameraRetryTimer()->isActive());
+        QCOMPARE(window->cameraRetryTimer()->interval(), 1500);
+        QVERIFY(!window->noCameraMessage()->isVisible());
+        QVERIFY(window->cameraController() == nullptr);
+    }
+
+    void menus_holdTheirEntriesInOrder_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addRow("menu bar") << "menuBar"
+                                  << QStringList{"menuFile", "menuOptions", "menuCapture", "menuHelp"};
+        QTest::addRow("File") << "menuFile"
+                              << QStringList{"actionPhotos_Directory", "actionVideos_Directory", "actionExit"};
+        QTest::addRow("Options") << "menuOptions"
+                                 << QStringList{"menuPreview_Size", "menuDate_Time_2", "menuLanguage",
+                                                "menuCrossing", "|", "actionFullscreen_mode"};
+        QTest::addRow("Date/Time") << "menuDate_Time_2" << QStringList{"actionON", "actionOff"};
+        QTest::addRow("Language") << "menuLanguage"
+                                  << QStringList{"actionEnglish", "actionDeutsch", "actionFrench",
+                                                 "actionSpanish", "actionRussian", "actionItalian",
+                                                 "actionPortugese", "actionDutch", "actionPolski",
+                                                 "actionJpanese", "actionKorean", "actionChinese",
+                                                 "actionUkrainian", "actionLithunian", "actionHugarian"};
+        QTest::addRow("Crossing") << "menuCrossing" << QStringList{"actionDisplay_crossing", "actionOff_2"};
+        QTest::addRow("Capture") << "menuCapture" << QStringList{"actionPhoto", "actionVideo"};
+        QTest::addRow("Help") << "menuHelp" << QStringList{"actionAbout_us"};
+        QTest::addRow("tool bar") << "mainToolBar"
+                                  << QStringList{"actionPhoto", "|", "actionVideo", "|", "actionTimer",
+                                                 "|", "actionFullscreen_mode", "|", "|"};
+    }
+
+    void menus_holdTheirEntriesInOrder()
+    {
+        QFETCH(QString, container);
+        QFETCH(QStringList, entries);
+        QWidget *widget = window->findChild<QWidget *>(container);
+        QVERIFY(widget);
+        QCOMPARE(objectNames(widget->actions()), entries);
+    }
+
+    void languageEntries_carryTheirIdentifiersAsStatusTips()
+    {
+        const QStringList expected{"Language_Eng", "Language_German", "Language_French",
+                                   "Language_Spanish", "Language_Russian", "Language_Italian",
+                                   "Language_Portuguese", "Language_Dutch", "Language_Polski",
+                                   "Language_Japanese", "Language_Korean", "Language_Chinese",
+                                   "Language_Ukrainian", "Language_Lithuanian", "Language_Hungarian"};
+        QStringList tips;
+        for (QAction *entry : ui().menuLanguage->actions())
+            tips << entry->statusTip();
+        QCOMPARE(tips, expected);
+        QVERIFY(ui().actionEnglish->isChecked());
+    }
+
+    void window_hasMinimumSizeAndFixedThumbnailColumn()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->minimumSize(), QSize(844, 545));
+        QCOMPARE(window->objectName(), QString("MainWindow"));
+
+        for (const QSize &size : {QSize(500, 300), QSize(844, 545), QSize(1600, 1000)}) {
+            window->resize(size);
+            QCoreApplication::processEvents();
+            QVERIFY2(window->width() >= 844 && window->height() >= 545, qPrintable(QString::number(window->width())));
+            QCOMPARE(ui().tabWidget->width(), 180);
+        }
+        QCOMPARE(ui().tabWidget->count(), 2);
+        QCOMPARE(ui().tabWidget->currentIndex(), 0);
+        QCOMPARE(ui().PhotolistView->objectName(), QString("PhotolistView"));
+        QCOMPARE(ui().VideolistView->objectName(), QString("VideolistView"));
+        QCOMPARE(ui().frameLabel->minimumSize(), QSize(640, 480));
+    }
+
+    void title_isBrandingNameOrDefault_data()
+    {
+        QTest::addColumn<QString>("branding");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("no branding file") << "" << "Brennic";
+        QTest::addRow("empty application name") << "[settings]\nAppname=\n" << "Brennic";
+        QTest::addRow("branded") << "[settings]\nAppname=Acme Scope\nVersion=9.1\n" << "Acme Scope";
+    }
+
+    void title_isBrandingNameOrDefault()
+    {
+        QFETCH(QString, branding);
+        QFETCH(QString, title);
+        window.reset();
+        if (!branding.isEmpty()) {
+            QFile file(appDir() + "/settings.ini");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(branding.toUtf8());
+        }
+        TestEnvironment::resetSettings();
+        window = std::make_unique<MainWindow>();
+        QCOMPARE(window->windowTitle(), title);
+        // The icon file named by the branding does not exist: the built-in icon stays.
+        const QImage builtIn = QIcon(":/new/res/microscope.png").pixmap(32, 32).toImage();
+        QVERIFY(!builtIn.isNull());
+        QCOMPARE(window->windowIcon().pixmap(32, 32).toImage(), builtIn);
+    }
+
+    void noCamera_showsCentredMessageAndDisablesCapture()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QLabel *message = window->noCameraMessage();
+        QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 4000);
+        QCOMPARE(message->text(),
+                 QString("No device detected, please connect your Camera directly to your PC USB port!"));
+        QCOMPARE(message->parentWidget(), static_cast<QWidget *>(ui().frameLabel));
+        QCOMPARE(message->x(), (ui().frameLabel->width() - message->width()) / 2);
+        QCOMPARE(message->y(), (ui().frameLabel->height() - message->height()) / 2);
+        for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
+            QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+        QVERIFY(window->cameraRetryTimer()->isActive());
+        QCOMPARE(GlobalSettings::instance()->lastDeviceType, 7);
+        // Without a camera the capture commands do nothing.
+        QSignalSpy starts(window.get(), &MainWindow::startCapture);
+        window->doCapturePhoto();
+        window->doCaptureVideo(true);
+        QCOMPARE(starts.count(), 0);
+        QVERIFY(QDir(GlobalSettings::instance()->photoDir).entryList(QDir::Files).isEmpty());
+    }
+
+    void connect_showsTheResolutionsOfTheDetectedModel_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("message");
+        const QString noDevice = "No device detected, please connect your Camera directly to your PC USB port!";
+        const QString notOpened = "The camera was found but could not be opened. "
+                                  "Close other programs that use it; retrying...";
+        QTest::addRow("type 1") << "0c45" << "6366" << 1
+                                << QStringList{"action1280_1024", "action1920_1080", "action2048_1536",
+                                               "action2320_1744", "action2592_1944"}
+                                << notOpened;
+        // 1280*1024 is offered only when the camera delivers it, and this one opens nothing.
+        QTest::addRow("type 2") << "0c45" << "62c0" << 2
+                                << QStringList{"action640_480", "action1280_720", "action1920_1080"} << notOpened;
+        QTest::addRow("type 4 (no camera index)") << "735f" << "2205" << 4
+                                                  << QStringList{"action640_480", "action1280_720", "action1920_1080"}
+                                                  << noDevice;
+        QTest::addRow("type 5 (no camera index)") << "0c45" << "6368" << 5
+                                                  << QStringList{"action640_480", "action1280_720", "action1280_960"}
+                                                  << noDevice;
+        QTest::addRow("type 6") << "0c45" << "6353" << 6
+                                << QStringList{"action800_600", "action1280_960", "action1600_1200",
+                                               "action2048_1536"}
+                                << notOpened;
+        QTest::addRow("type 7") << "0c45" << "9320" << 7
+                                << QStringList{"action640_480", "action1280_720", "action1920_1080"} << notOpened;
+    }
+
+    void connect_showsTheResolutionsOfTheDetectedModel()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(QString, product);
+        QFETCH(int, type);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, message);
+
+        QTemporaryDir sysfs;
+        writeSysfs(sysfs.path(), vendor, product, 57);
+        qputenv("BRENNIC_SYSFS_ROOT", sysfs.path().toUtf8());
+        window->connectToCamera(1280, 1024);
+        qputenv("BRENNIC_SYSFS_ROOT", emptySysfs.path().toUtf8());
+
+        QCOMPARE(visibleNames(ui().menuPreview_Size->actions()), shown);
+        for (QAction *entry : ui().menuPreview_Size->actions()) {
+            if (entry->isVisible())
+                QVERIFY2(entry->isEnabled(), qPrintable(entry->objectName()));
+        }
+        QCOMPARE(GlobalSettings::instance()->lastDeviceType, type);
+        QCOMPARE(window->noCameraMessage()->text(), message);
+        QVERIFY(!window->noCameraMessage()->isHidden());
+        QVERIFY(window->cameraController() == nullptr);
+        QVERIFY(window->cameraRetryTimer()->isActive());
+        QVERIFY(!ui().actionPhoto->isEnabled());
+    }
+
+    void languages_offeredFromTranslationFiles_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("language");
+
+        QTest::addRow("no translation file") << QStringList{} << "Language_German" << "actionEnglish"
+                                             << QStringList{"actionEnglish"} << "None";
+        QTest::addRow("German file, setting in lower case")
+            << QStringList{"Language_German"} << "language_german" << "actionDeutsch"
+            << QStringList{"actionEnglish", "actionDeutsch"} << "Language_German";
+        QTest::addRow("a locale-named translation matches no entry")
+            << QStringList{"Language_French"} << "de_DE" << "actionEnglish"
+            << QStringList{"actionEnglish", "actionFrench"} << "None";
+    }
+
+    void languages_offeredFromTranslationFiles()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, stored);
+        QFETCH(QString, checked);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, language);
+
+        for (const QString &name : files)
+            QVERIFY(QFile::copy(TestEnvironment::testDataDir() + "/sample.qm", appDir() + "/" + name + ".qm"));
+        GlobalSettings::instance()->language = stored;
+        QTranslator translator;
+        window->setLanguage(false, &translator);
+
+        QCOMPARE(visibleNames(ui().menuLanguage->actions()), offered);
+        for (QAction *entry : ui().menuLanguage->actions()) {
+            QCOMPARE(entry->isEnabled(), offered.contains(entry->objectName()));
+            QCOMPARE(entry->isChecked(), entry->objectName() == checked);
+        }
+        QCOMPARE(GlobalSettings::instance()->language, language);
+        QCOMPARE(translator.isEmpty(), checked == "actionEnglish");
+        QCOMPARE(window->windowTitle(), QString("Brennic"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    void doLang_withoutItsFileStoresDefaultAndKeepsSourceTexts()
+    {
+        QVERIFY(QFile::copy(TestEnvironment::testDataDir() + "/sample.qm", appDir() + "/Language_German.qm"));
+        QTranslator translator;
+        window->setLanguage(false, &translator);
+        ui().actionDeutsch->trigger();
+        QCOMPARE(GlobalSettings::instance()->language, QString("Language_German"));
+        QVERIFY(!translator.isEmpty());
+
+        QVERIFY(QFile::remove(appDir() + "/Language_German.qm"));
+        ui().actionDeutsch->trigger();
+        QCOMPARE(GlobalSettings::instance()->language, QString("en_US"));
+        QVERIFY(translator.isEmpty());
+        QCOMPARE(ui().actionPhoto->text(), QString("Photo"));
+        QCOMPARE(window->windowTitle(), QString("Brennic"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    void resolutionFromText_readsWidthAndHeight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("plain") << "1280*720" << QSize(1280, 720);
+        QTest::addRow("with remark") << "2816*2112 (6M)" << QSize(2816, 2112);
+        QTest::addRow("starts with a star") << "*480" << QSize();
+        QTest::addRow("no star") << "640x480" << QSize();
+        QTest::addRow("empty (the separator)") << "" << QSize();
+        QTest::addRow("height not a number") << "640*high" << QSize();
+    }
+
+    void resolutionFromText_readsWidthAndHeight()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QCOMPARE(MainWindow::resolutionFromText(text), size);
+    }
+
+    void requestedLiveSize_followsModelAndStoredSize_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("storedType");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("requested");
+        QTest::addRow("type 1, same stored type, large size") << 1 << 1 << QSize(2592, 1944) << QSize(2592, 1944);
+        QTest::addRow("type 1, other stored type") << 1 << 2 << QSize(2592, 1944) << QSize(1280, 1024);
+        QTest::addRow("type 6, stored width below 1280") << 6 << 6 << QSize(1024, 768) << QSize(1280, 1024);
+        QTest::addRow("width exactly 1280") << 4 << 4 << QSize(1280, 720) << QSize(1280, 720);
+        QTest::addRow("first run (stored type 0)") << 1 << 0 << QSize(320, 240) << QSize(1280, 1024);
+        QTest::addRow("type 7 ignores the stored size") << 7 << 7 << QSize(1920, 1080) << QSize(1280, 720);
+    }
+
+    void requestedLiveSize_followsModelAndStoredSize()
+    {
+        QFETCH(int, type);
+        QFETCH(int, storedType);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, requested);
+        QCOMPARE(MainWindow::requestedLiveSize(type, storedType, stored), requested);
+    }
+
+    void halvedDotsPerMeter_roundsHalvesUp_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("half");
+        QTest::addRow("3780") << 3780 << 1890;
+        QTest::addRow("3779") << 3779 << 1890;
+        QTest::addRow("1") << 1 << 1;
+        QTest::addRow("0") << 0 << 0;
+    }
+
+    void halvedDotsPerMeter_roundsHalvesUp()
+    {
+        QFETCH(int, value);
+        QFETCH(int, half);
+        QCOMPARE(MainWindow::halvedDotsPerMeter(value), half);
+    }
+
+    void videoSizeChanged_checksLastContainingEntryOrKeepsPrevious()
+    {
+        window->videoSizeChanged(1280, 720);
+        QVERIFY(ui().action1280_720->isChecked());
+        QCOMPARE(window->sizeInfo()->text(), QString("1280*720"));
+
+        window->videoSizeChanged(2816, 2112);
+        QVERIFY(ui().action2816_2112_6M->isChecked());
+
+        window->videoSizeChanged(1000, 700);
+        QVERIFY(ui().action2816_2112_6M->isChecked());
+        QCOMPARE(window->sizeInfo()->text(), QString("1000*700"));
+    }
+
+    void fullScreen_doubleClickTwiceReturnsLiveViewToWindow()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        FrameLabel *live = ui().frameLabel;
+
+        QTest::keyClick(live, Qt::Key_Escape);
+        QVERIFY(!ui().actionFullscreen_mode->isChecked());
+
+        QTest::mouseDClick(live, Qt::LeftButton);
+        QVERIFY(ui().actionFullscreen_mode->isChecked());
+        QTRY_VERIFY(live->isFullScreen());
+        QVERIFY(live->isWindow());
+
+        QTest::mouseDClick(live, Qt::LeftButton);
+        QVERIFY(!ui().actionFullscreen_mode->isChecked());
+        QTRY_VERIFY(!live->isWindow());
+        QCOMPARE(live->parentWidget(), ui().centralWidget);
+
+        ui().actionFullscreen_mode->setChecked(true);
+        QTRY_VERIFY(live->isFullScreen());
+        QTest::keyClick(live, Qt::Key_Escape);
+        QVERIFY(!ui().actionFullscreen_mode->isChecked());
+        QTRY_VERIFY(!live->isWindow());
+    }
+
+    void switches_updateSettingsFlagsAndLiveView()
+    {
+        QSignalSpy flags(window.get(), &MainWindow::newProcessingFlags);
+        ui().actionON->trigger();
+        QCOMPARE(flags.count(), 1);
+        QCOMPARE(flags.at(0).at(0).value<ProcessingFlags>().dateTime, true);
+        QCOMPARE(GlobalSettings::instance()->showDateTime, true);
+        ui().actionOff->trigger();
+        QCOMPARE(flags.count(), 2);
+        QCOMPARE(flags.at(1).at(0).value<ProcessingFlags>().dateTime, false);
+        QCOMPARE(GlobalSettings::instance()->showDateTime, false);
+
+        QVERIFY(ui().frameLabel->crosshairOn);
+        ui().actionOff_2->trigger();
+        QCOMPARE(GlobalSettings::instance()->showCrossing, false);
+        QCOMPARE(ui().frameLabel->crosshairOn, false);
+        ui().actionDisplay_crossing->trigger();
+        QCOMPARE(GlobalSettings::instance()->showCrossing, true);
+        QCOMPARE(ui().frameLabel->crosshairOn, true);
+    }
+
+    void crossing_storedOffStartsUnchecked()
+    {
+        window.reset();
+        GlobalSettings::instance()->showCrossing = false;
+        window = std::make_unique<MainWindow>();
+        QVERIFY(ui().actionOff_2->isChecked());
+        QVERIFY(!ui().frameLabel->crosshairOn);
+    }
+
+    void about_showsDefaultNameAndVersion()
+    {
+        QString text;
+        QString title;
+        whenModal([&](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            box->accept();
+        });
+        ui().actionAbout_us->trigger();
+        QCOMPARE(text, QString("<h4>Brennic</h4><p>Version 3.2.1</p>"));
+        QCOMPARE(title, QString("About us..."));
+    }
+
+    void selectDirectory_changesSettingOnlyWhenChosen_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::addRow("cancelled") << false;
+        QTest::addRow("chosen") << true;
+    }
+
+    void selectDirectory_changesSettingOnlyWhenChosen()
+    {
+        QFETCH(bool, choose);
+        QTemporaryDir chosen;
+        GlobalSettings *settings = GlobalSettings::instance();
+        const QString photoBefore = settings->photoDir;
+        const QString videoBefore = settings->videoDir;
+        for (QAction *command : {ui().actionPhotos_Directory, ui().actionVideos_Directory}) {
+            whenModal([&](QWidget *dialog) {
+                auto *chooser = qobject_cast<QFileDialog *>(dialog);
+                QVERIFY(chooser);
+                if (!choose) {
+                    chooser->reject();
+                    return;
+                }
+                chooser->setDirectory(chosen.path());
+                chooser->selectFile(chosen.path());
+                static_cast<QDialog *>(chooser)->accept();
+            });
+            command->trigger();
+        }
+        QCOMPARE(settings->photoDir, choose ? chosen.path() : photoBefore);
+        QCOMPARE(settings->videoDir, choose ? chosen.path() : videoBefore);
+    }
+
+    void close_savesSettingsAndSendsNoStopWithoutRecording()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ui().actionOff_2->trigger();
+        QSignalSpy stops(window.get(), &MainWindow::stopCapture);
+        QVERIFY(window->close());
+        QCOMPARE(stops.count(), 0);
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Settings");
+        QCOMPARE(store.value("ShowCrossing").toBool(), false);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,361 @@
+#include "app/commandlineoptions.h"
+#include "app/globalsettings.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+#include "capture/controller.h"
+#include "capture/framelabel.h"
+#include "capture/mytimer.h"
+#include "library/photo.h"
+#include "library/photoview.h"
+#include "tests/common/testenvironment.h"
+
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// The window with the built-in virtual camera: connection, capture and hover preview.
+class TestMainWindowCapture : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> folders;
+    std::unique_ptr<MainWindow> window;
+
+    const MainWindowForm &ui() const { return window->form(); }
+    QString photoDir() const { return folders->path() + "/photos"; }
+    QString videoDir() const { return folders->path() + "/videos"; }
+
+    static int rows(PhotoView *view) { return view->photoList().size(); }
+
+    static QStringList files(const QString &dir)
+    {
+        return QDir(dir).entryList(QDir::Files, QDir::Name);
+    }
+
+    // Builds the window on the stored model and size, connects it and waits for a picture.
+    void connectCamera(int storedType = 1, const QSize &storedSize = QSize(1280, 1024))
+    {
+        GlobalSettings *settings = GlobalSettings::instance();
+        settings->lastDeviceType = storedType;
+        settings->videoSize = storedSize;
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->doCameraTimer();
+        QVERIFY(window->cameraController());
+        QTRY_VERIFY_WITH_TIMEOUT(!ui().frameLabel->pixmap(Qt::ReturnByValue).isNull(), 10000);
+    }
+
+    // Checks "Video", waits for the recording to run, then lets it record for a moment.
+    void startRecording()
+    {
+        ui().actionVideo->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(window->recordingIconTimer()->isActive(), 10000);
+        QTest::qWait(1200);
+    }
+
+    static QString probe(const QString &file)
+    {
+        QProcess ffprobe;
+        ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
+                                  "stream=codec_name,nb_read_frames", "-of", "default=nw=1", file});
+        if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
+            return QString("ffprobe failed: ") + ffprobe.readAllStandardError();
+        return QString::fromUtf8(ffprobe.readAllStandardOutput());
+    }
+
+    static void verifyPlayableVideo(const QString &file)
+    {
+        const QString info = probe(file);
+        QVERIFY2(info.contains("codec_name=h264"), qPrintable(info));
+        const QRegularExpressionMatch frames = QRegularExpression("nb_read_frames=(\\d+)").match(info);
+        QVERIFY2(frames.hasMatch() && frames.captured(1).toInt() > 0, qPrintable(info));
+    }
+
+    static bool sameIcon(const QIcon &icon, const QString &resource)
+    {
+        return icon.pixmap(32, 32).toImage() == QIcon(resource).pixmap(32, 32).toImage();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        CommandLineOptions options;
+        options.demo = true;
+        CommandLineOptions::setActive(options);
+        TestEnvironment::setIdentity();
+    }
+
+    void init()
+    {
+        TestEnvironment::resetHome();
+        TestEnvironment::resetSettings();
+        folders = std::make_unique<QTemporaryDir>();
+        QVERIFY(folders->isValid());
+        GlobalSettings::instance()->setPhotoDir(photoDir());
+        GlobalSettings::instance()->setVideoDir(videoDir());
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        folders.reset();
+    }
+
+    void connect_asksForTheStoredSizeOnlyForTheSameModel_data()
+    {
+        QTest::addColumn<int>("storedType");
+        QTest::addColumn<QSize>("storedSize");
+        QTest::addColumn<QSize>("live");
+        QTest::addColumn<QString>("checked");
+        QTest::addRow("same model, stored 2592*1944") << 1 << QSize(2592, 1944) << QSize(2592, 1944)
+                                                      << "action2592_1944";
+        QTest::addRow("other model stored") << 2 << QSize(2592, 1944) << QSize(1280, 1024) << "action1280_1024";
+    }
+
+    void connect_asksForTheStoredSizeOnlyForTheSameModel()
+    {
+        QFETCH(int, storedType);
+        QFETCH(QSize, storedSize);
+        QFETCH(QSize, live);
+        QFETCH(QString, checked);
+        connectCamera(storedType, storedSize);
+
+        QStringList shown;
+        for (QAction *entry : ui().menuPreview_Size->actions()) {
+            if (entry->isVisible())
+                shown << entry->objectName();
+        }
+        QCOMPARE(shown, (QStringList{"action1280_1024", "action1920_1080", "action2048_1536",
+                                     "action2320_1744", "action2592_1944"}));
+        QCOMPARE(window->liveSize(), live);
+        QCOMPARE(ui().frameLabel->pixmap(Qt::ReturnByValue).size(), live);
+        QVERIFY(window->findChild<QAction *>(checked)->isChecked());
+        QCOMPARE(window->sizeInfo()->text(), QString("%1*%2").arg(live.width()).arg(live.height()));
+        GlobalSettings *settings = GlobalSettings::instance();
+        QCOMPARE(settings->videoSize, live);
+        QCOMPARE(settings->lastDeviceType, 1);
+        for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
+            QVERIFY(command->isEnabled());
+        QVERIFY(!window->noCameraMessage()->isVisible());
+
+        // Connected: the next tick ends the attempts.
+        window->doCameraTimer();
+        QVERIFY(!window->cameraRetryTimer()->isActive());
+    }
+
+    void previewSize_asksTheCameraAndReadsTheSizeBack()
+    {
+        connectCamera();
+        ui().action1920_1080->trigger();
+        QCOMPARE(window->liveSize(), QSize(1920, 1080));
+        QVERIFY(ui().action1920_1080->isChecked());
+        QCOMPARE(GlobalSettings::instance()->videoSize, QSize(1920, 1080));
+        QTRY_COMPARE_WITH_TIMEOUT(ui().frameLabel->pixmap(Qt::ReturnByValue).size(), QSize(1920, 1080), 10000);
+        QCOMPARE(window->sizeInfo()->text(), QString("1920*1080"));
+    }
+
+    void photo_isNamedByTimeTaggedWithHalfResolutionAndListed()
+    {
+        connectCamera();
+        const int listed = rows(ui().PhotolistView);
+        const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+        ui().actionPhoto->trigger();
+        const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
+
+        const QStringList taken = files(photoDir());
+        QCOMPARE(taken.size(), 1);
+        QVERIFY2(QRegularExpression("^\\d{15}\\.jpg$").match(taken.first()).hasMatch(), qPrintable(taken.first()));
+        const QDateTime named = QDateTime::fromString(taken.first().left(15), "yyMMddhhmmsszzz").addYears(100);
+        QVERIFY2(named >= before && named <= after, qPrintable(taken.first()));
+
+        const QString path = photoDir() + "/" + taken.first();
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage saved = reader.read();
+        QCOMPARE(saved.size(), window->liveSize());
+        const QImage live = ui().frameLabel->pixmap(Qt::ReturnByValue).toImage();
+        // JPEG keeps whole dots per inch, so the half comes back within one dot per metre.
+        QVERIFY2(qAbs(saved.dotsPerMeterX() - MainWindow::halvedDotsPerMeter(live.dotsPerMeterX())) <= 1,
+                 qPrintable(QString::number(saved.dotsPerMeterX())));
+        QCOMPARE(rows(ui().PhotolistView), listed + 1);
+        QCOMPARE(ui().PhotolistView->photoList().last()->get_fullpath(), path);
+    }
+
+    void photo_thatCannotBeWrittenIsReportedAndNotListed()
+    {
+        connectCamera();
+        // A folder below a plain file can be neither created nor written, whoever runs the test.
+        QFile blocker(folders->path() + "/plain-file");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        GlobalSettings::instance()->setPhotoDir(blocker.fileName() + "/photos");
+
+        const int listed = rows(ui().PhotolistView);
+        ui().actionPhoto->trigger();
+        QCOMPARE(rows(ui().PhotolistView), listed);
+        const QString message = window->statusBar()->currentMessage();
+        QVERIFY2(message.contains("plain-file/photos/") && message.contains(": "), qPrintable(message));
+    }
+
+    void recording_leavesStillAndVideoWithOneBaseNameAndListsIt()
+    {
+        connectCamera();
+        QSignalSpy stops(window.get(), &MainWindow::stopCapture);
+        startRecording();
+        ui().actionVideo->setChecked(false);
+        QCOMPARE(stops.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 20000);
+        QVERIFY(!window->recordingIconTimer()->isActive());
+        QVERIFY(sameIcon(ui().actionVideo->icon(), ":/new/res/32/video-camera.png"));
+
+        const QStringList made = files(videoDir());
+        QCOMPARE(made.size(), 2);
+        const QString base = QFileInfo(made.first()).completeBaseName();
+        QVERIFY2(QRegularExpression("^\\d{15}$").match(base).hasMatch(), qPrintable(base));
+        QCOMPARE(made, (QStringList{base + ".jpg", base + ".mp4"}));
+        QCOMPARE(ui().VideolistView->photoList().first()->get_fullpath(), videoDir() + "/" + base + ".mp4");
+        verifyPlayableVideo(videoDir() + "/" + base + ".mp4");
+    }
+
+    void recording_iconBlinksWhileItRuns()
+    {
+        connectCamera();
+        startRecording();
+        QSet<qint64> icons;
+        for (int i = 0; i < 6; ++i) {
+            icons << ui().actionVideo->icon().pixmap(32, 32).toImage().cacheKey();
+            QTest::qWait(260);
+        }
+        QVERIFY(icons.size() >= 2);
+        ui().actionVideo->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 20000);
+    }
+
+    void unchecking_beforeTheStartReportSendsNoStop()
+    {
+        connectCamera();
+        QSignalSpy stops(window.get(), &MainWindow::stopCapture);
+        ui().actionVideo->setChecked(true);
+        ui().actionVideo->setChecked(false);
+        QCOMPARE(stops.count(), 0);
+
+        // The recording starts anyway and is stopped the ordinary way.
+        QTRY_VERIFY_WITH_TIMEOUT(window->recordingIconTimer()->isActive(), 10000);
+        window->doCaptureVideo(false);
+        QCOMPARE(stops.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 20000);
+    }
+
+    void recording_whoseWriterCannotOpenIsReported()
+    {
+        connectCamera();
+        QFile blocker(folders->path() + "/plain-file");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        {
+            QSignalBlocker quiet(ui().actionVideo);
+            ui().actionVideo->setChecked(true);
+        }
+        emit window->startCapture(blocker.fileName() + "/video.mp4");
+
+        QTRY_VERIFY_WITH_TIMEOUT(window->statusBar()->currentMessage().contains("video.mp4"), 10000);
+        QVERIFY(!ui().actionVideo->isChecked());
+        QVERIFY(!window->recordingIconTimer()->isActive());
+        QVERIFY(sameIcon(ui().actionVideo->icon(), ":/new/res/32/video-camera.png"));
+        QCOMPARE(rows(ui().VideolistView), 0);
+
+        // The next recording works normally.
+        startRecording();
+        ui().actionVideo->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 20000);
+    }
+
+    void closing_duringRecordingStopsItAndKeepsTheVideo()
+    {
+        connectCamera();
+        startRecording();
+        QSignalSpy stops(window.get(), &MainWindow::stopCapture);
+        QVERIFY(window->close());
+        QCOMPARE(stops.count(), 1);
+        window.reset();
+
+        const QStringList videos = QDir(videoDir()).entryList({"*.mp4"}, QDir::Files);
+        QCOMPARE(videos.size(), 1);
+        verifyPlayableVideo(videoDir() + "/" + videos.first());
+        // Listed before the list wrote its catalogue.
+        PhotoView reloaded;
+        reloaded.setObjectName("VideolistView");
+        reloaded.loadData();
+        QCOMPARE(rows(&reloaded), 1);
+        QCOMPARE(reloaded.photoList().first()->get_fullpath(), videoDir() + "/" + videos.first());
+    }
+
+    void hover_showsThePhotosOwnSizeAndLeavingRestoresTheLiveSize()
+    {
+        connectCamera();
+        const QString photo = folders->path() + "/big.jpg";
+        QImage picture(2592, 1944, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(photo));
+
+        emit ui().PhotolistView->mouseInItem(photo);
+        QLabel *preview = window->hoverPreview();
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->parentWidget(), static_cast<QWidget *>(ui().frameLabel));
+        QCOMPARE(preview->size(), ui().frameLabel->size());
+        QCOMPARE(preview->pos(), QPoint(0, 0));
+        // Live frames keep arriving, and the status bar keeps the photo's size.
+        QTest::qWait(300);
+        QCOMPARE(window->sizeInfo()->text(), QString("2592*1944"));
+        const qint64 shown = preview->pixmap(Qt::ReturnByValue).cacheKey();
+        emit ui().PhotolistView->mouseInItem(photo);
+        QCOMPARE(preview->pixmap(Qt::ReturnByValue).cacheKey(), shown);
+
+        emit ui().PhotolistView->mouseOutItem();
+        QVERIFY(!preview->isVisible());
+        QCOMPARE(window->sizeInfo()->text(), QString("1280*1024"));
+
+        // Video thumbnails are not previewed.
+        emit ui().VideolistView->mouseInItem(photo);
+        QVERIFY(!preview->isVisible());
+    }
+
+    void timer_photoScheduleTakesItsCountAndCloses()
+    {
+        connectCamera();
+        ui().actionTimer->trigger();
+        auto *dialog = window->findChild<MyTimer *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isModal());
+        QVERIFY(dialog->isVisible());
+        QPointer<MyTimer> alive(dialog);
+
+        dialog->findChild<QDateTimeEdit *>("dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addSecs(2));
+        dialog->findChild<QSpinBox *>("spinInterval")->setValue(1);
+        dialog->findChild<QSpinBox *>("spinTotalNumber")->setValue(3);
+        QTest::mouseClick(dialog->findChild<QPushButton *>("startButton"), Qt::LeftButton);
+
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 15000);
+        QCOMPARE(files(photoDir()).size(), 3);
+        QCOMPARE(rows(ui().PhotolistView), 3);
+    }
+};
+
+QTEST_MAIN(TestMainWindowCapture)
+#include "tst_mainwindowcapture.moc"
