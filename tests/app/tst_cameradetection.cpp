@@ -1,6 +1,7 @@
 #include "app/cameradetection.h"
 #include "app/commandlineoptions.h"
 #include "app/sysfsdeviceregistry.h"
+#include "capture/virtualcamera.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,9 +249,27 @@ private slots:
         const CameraDetection found = detectCamera();
         QCOMPARE(found.deviceType, 1);
         QCOMPARE(found.cameraIndex, 0);
-        QVERIFY(found.deviceName != "None");
+        QCOMPARE(found.deviceName, QString::fromUtf8(VirtualCamera::deviceName));
         QCOMPARE(findDevice(0x0C45, 0x6366, nullptr), 1);
         QCOMPARE(findDevice(0x0C45, 0x6353, nullptr), 0);
+    }
+
+    void demo_unpluggedVirtualCameraIsNoDevice()
+    {
+        CommandLineOptions options;
+        options.demo = true;
+        CommandLineOptions::setActive(options);
+
+        VirtualCamera::setPlugged(false);
+        const CameraDetection unplugged = detectCamera();
+        VirtualCamera::setPlugged(true);
+        QCOMPARE(unplugged.deviceType, unknownDeviceType);
+        QCOMPARE(unplugged.cameraIndex, -1);
+        QCOMPARE(unplugged.deviceName, QString("None"));
+
+        const CameraDetection replugged = detectCamera();
+        QCOMPARE(replugged.deviceType, 1);
+        QCOMPARE(replugged.cameraIndex, 0);
     }
 
     void defaultRoot_followsEnvironment()
