@@ -648,7 +648,9 @@ void MainWindow::doMouseInItem(const QString &path)
     hoverActive = true;
     if (!QFile::exists(path))
         return;
-    previewLabel->setParent(ui->frameLabel);
+    // Reports come with every pointer movement; re-parenting each time would flicker.
+    if (previewLabel->parentWidget() != ui->frameLabel)
+        previewLabel->setParent(ui->frameLabel);
     previewLabel->setFixedSize(ui->frameLabel->size());
     previewLabel->move(0, 0);
     if (previewPath != path) {

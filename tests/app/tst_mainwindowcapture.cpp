@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -336,8 +337,18 @@ private slots:
         QVERIFY(!preview->isVisible());
     }
 
-    void timer_photoScheduleTakesItsCountAndCloses()
+    void timer_schedulesCaptureThroughTheWindowAndClose_data()
     {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<int>("total");
+        QTest::addRow("three photos") << false << 3;
+        QTest::addRow("two recordings") << true << 2;
+    }
+
+    void timer_schedulesCaptureThroughTheWindowAndClose()
+    {
+        QFETCH(bool, video);
+        QFETCH(int, total);
         connectCamera();
         ui().actionTimer->trigger();
         auto *dialog = window->findChild<MyTimer *>();
@@ -346,14 +357,27 @@ private slots:
         QVERIFY(dialog->isVisible());
         QPointer<MyTimer> alive(dialog);
 
+        if (video)
+            QTest::mouseClick(dialog->findChild<QRadioButton *>("radioVideo"), Qt::LeftButton);
         dialog->findChild<QDateTimeEdit *>("dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addSecs(2));
         dialog->findChild<QSpinBox *>("spinInterval")->setValue(1);
-        dialog->findChild<QSpinBox *>("spinTotalNumber")->setValue(3);
+        dialog->findChild<QSpinBox *>("spinVideoTime")->setValue(2);
+        dialog->findChild<QSpinBox *>("spinTotalNumber")->setValue(total);
         QTest::mouseClick(dialog->findChild<QPushButton *>("startButton"), Qt::LeftButton);
 
-        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 15000);
-        QCOMPARE(files(photoDir()).size(), 3);
-        QCOMPARE(rows(ui().PhotolistView), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+        if (!video) {
+            QCOMPARE(files(photoDir()).size(), total);
+            QCOMPARE(rows(ui().PhotolistView), total);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), total, 20000);
+        const QStringList videos = QDir(videoDir()).entryList({"*.mp4"}, QDir::Files);
+        QCOMPARE(videos.size(), total);
+        for (const QString &name : videos) {
+            QVERIFY(QFile::exists(videoDir() + "/" + QFileInfo(name).completeBaseName() + ".jpg"));
+            verifyPlayableVideo(videoDir() + "/" + name);
+        }
     }
 };
 
