@@ -17,10 +17,13 @@
 
 namespace {
 
+// "mm:ss", or "hh:mm:ss" for long media. Minutes are not wrapped without an hour
+// field, so a one-hour video reads 60:00; hours are not wrapped at all.
 QString clockText(qint64 seconds, bool withHours)
 {
     const QChar zero('0');
-    const QString minSec = QString("%1:%2").arg((seconds / 60) % 60, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
+    const qint64 minutes = withHours ? (seconds / 60) % 60 : seconds / 60;
+    const QString minSec = QString("%1:%2").arg(minutes, 2, 10, zero).arg(seconds % 60, 2, 10, zero);
     if (!withHours)
         return minSec;
     return QString("%1:%2").arg(seconds / 3600, 2, 10, zero).arg(minSec);

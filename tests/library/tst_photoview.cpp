@@ -591,6 +591,37 @@ private slots:
         QCOMPARE(view->photoList().size(), 1);
     }
 
+    void saveAs_videoUnderAPictureSuffix_replacesNothing()
+    {
+        const QString video = makeVideo("film");
+        const QString target = makePhoto("old.avi.png", QSize(16, 16));
+        const QString avi = media->filePath("old.avi");
+        QVERIFY(QFile::rename(target, avi));
+        auto view = makeView("VideolistView");
+        view->new_file(video);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        QString filter;
+        Responder dialogs([&](QWidget *widget) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
+                filter = dialog->nameFilters().join(";;");
+                typePath(dialog, avi);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                return true;
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+                box->button(QMessageBox::Yes)->click();
+                return true;
+            }
+            return false;
+        });
+        runMenu(*view, centreOf(*view, 0), "Save as");
+        QCOMPARE(filter, QString("Movies (*.avi)"));
+        QVERIFY(QFile::exists(video));
+        QCOMPARE(QImageReader(avi, "png").size(), QSize(16, 16));
+    }
+
     void saveAll_copiesEveryFileAndOpensTheFolder_data()
     {
         QTest::addColumn<bool>("intoOwnFolder");
