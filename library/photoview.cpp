@@ -401,11 +401,9 @@ void PhotoView::deleteEntry(const QModelIndex &index)
 
 void PhotoView::deleteAllEntries()
 {
-    model->removeRows(0, model->rowCount());
     for (const Photo *photo : qAsConst(photos))
         deleteEntryFiles(photo->get_fullpath());
-    qDeleteAll(photos);
-    photos.clear();
+    clearEntries();
 }
 
 void PhotoView::saveAllEntries()
