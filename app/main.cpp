@@ -5,6 +5,7 @@
 #include "app/productinfo.h"
 #include "app/startup.h"
 #include "app/unixsignalwatcher.h"
+#include "capture/headlesscapture.h"
 
 #include <QApplication>
 #include <QFont>
@@ -51,6 +52,11 @@ int main(int argc, char **argv)
     CommandLineOptions::setActive(options);
     if (options.help || options.version || !options.error.isEmpty())
         return runWithoutWindow(argc, argv, options);
+    if (options.headless()) {
+        QCoreApplication app(argc, argv);
+        Startup::setIdentity();
+        return HeadlessCapture(options).run();
+    }
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -25,7 +25,8 @@ bool VideoRecorder::open(const QString &fileName, const cv::Size &frameSize, dou
     release();
     name = fileName;
     error.clear();
-    size = frameSize;
+    // H.264 in 4:2:0 needs even sides; an odd last row or column is left out.
+    size = cv::Size(frameSize.width & ~1, frameSize.height & ~1);
     fps = framesPerSecond;
     written = distinct = skipped = 0;
     if (fileName.isEmpty() || frameSize.width <= 0 || frameSize.height <= 0 || !(framesPerSecond > 0.0)) {
@@ -40,11 +41,11 @@ bool VideoRecorder::open(const QString &fileName, const cv::Size &frameSize, dou
         qDebug().noquote() << "ERROR:" << error;
         return false;
     }
-    if (choice != WriterChoice::FFmpegOnly && openGStreamer(frameSize)) {
+    if (choice != WriterChoice::FFmpegOnly && openGStreamer(size)) {
         openWriter = Writer::GStreamer;
     } else {
         closeFile();
-        if (choice != WriterChoice::GStreamerOnly && openFFmpeg(frameSize))
+        if (choice != WriterChoice::GStreamerOnly && openFFmpeg(size))
             openWriter = Writer::FFmpeg;
     }
     if (openWriter == Writer::None) {
@@ -55,17 +56,21 @@ bool VideoRecorder::open(const QString &fileName, const cv::Size &frameSize, dou
     }
     qDebug().noquote() << QString("Video writer opened: %1 for \"%2\", %3x%4 at %5 fps")
                               .arg(writerName(openWriter), fileName)
-                              .arg(frameSize.width)
-                              .arg(frameSize.height)
+                              .arg(size.width)
+                              .arg(size.height)
                               .arg(framesPerSecond);
     return true;
 }
 
 bool VideoRecorder::openGStreamer(const cv::Size &frameSize)
 {
-    // The pipeline writes to the descriptor opened by open(), so the file name
-    // never becomes part of the pipeline text and no name can change the pipeline.
-    return videoWriter.open(pipeline(fileDescriptor, fps).toStdString(), cv::CAP_GSTREAMER, 0, fps, frameSize, true);
+    // Frames go in as planar YUV made by OpenCV (faster than converting in the
+    // pipeline), passed through the writer as one grey plane of 1.5 times the
+    // height that rawvideoparse reads back as I420. The pipeline writes to the
+    // descriptor opened by open(), so no file name can change the pipeline.
+    const std::string description = pipeline(fileDescriptor, frameSize, fps).toStdString();
+    return videoWriter.open(description, cv::CAP_GSTREAMER, 0, fps,
+                            cv::Size(frameSize.width, frameSize.height * 3 / 2), false);
 }
 
 bool VideoRecorder::openFFmpeg(const cv::Size &frameSize)
@@ -94,8 +99,19 @@ void VideoRecorder::write(const cv::Mat &frame)
     }
     const cv::Mat *picture = &frame;
     if (frame.size() != size) {
-        cv::resize(frame, scaled, size, 0, 0, cv::INTER_AREA);
-        picture = &scaled;
+        const int extraColumns = frame.cols - size.width;
+        const int extraRows = frame.rows - size.height;
+        if (extraColumns >= 0 && extraColumns <= 1 && extraRows >= 0 && extraRows <= 1) {
+            cropped = frame(cv::Rect(cv::Point(), size));
+            picture = &cropped;
+        } else {
+            cv::resize(frame, scaled, size, 0, 0, cv::INTER_AREA);
+            picture = &scaled;
+        }
+    }
+    if (openWriter == Writer::GStreamer) {
+        cv::cvtColor(*picture, planar, cv::COLOR_BGR2YUV_I420);
+        picture = &planar;
     }
     ++distinct;
     for (; written < due; ++written)
@@ -169,13 +185,19 @@ qint64 VideoRecorder::framesDue(qint64 elapsedMs, double framesPerSecond)
     return qint64(std::floor(elapsedMs * framesPerSecond / 1000.0)) + 1;
 }
 
-QString VideoRecorder::pipeline(int fd, double framesPerSecond)
+QString VideoRecorder::pipeline(int fd, const cv::Size &frameSize, double framesPerSecond)
 {
     // A key frame about every second, so each one-second fragment starts with one.
     const int keyInterval = std::max(1, int(std::lround(framesPerSecond)));
-    return QString("appsrc ! videoconvert ! video/x-raw,format=I420 ! "
-                   "x264enc speed-preset=ultrafast tune=zerolatency key-int-max=%1 ! h264parse ! "
-                   "mp4mux fragment-duration=1000 ! fdsink fd=%2")
+    // The queue lets the encoder run beside the processing loop instead of in it.
+    return QString("appsrc ! rawvideoparse use-sink-caps=false format=i420 colorimetry=bt601 "
+                   "width=%1 height=%2 framerate=%3/1000 ! "
+                   "queue max-size-buffers=%4 max-size-bytes=0 max-size-time=0 ! "
+                   "x264enc speed-preset=ultrafast tune=zerolatency key-int-max=%4 ! h264parse ! "
+                   "mp4mux fragment-duration=1000 ! fdsink fd=%5")
+        .arg(frameSize.width)
+        .arg(frameSize.height)
+        .arg(std::lround(framesPerSecond * 1000.0))
         .arg(keyInterval)
         .arg(fd);
 }

@@ -51,8 +51,8 @@ public:
     // How many frames a file at framesPerSecond must hold once a frame has been
     // written elapsedMs after its first frame.
     static qint64 framesDue(qint64 elapsedMs, double framesPerSecond);
-    // The GStreamer pipeline that encodes into the open file descriptor fd.
-    static QString pipeline(int fd, double framesPerSecond);
+    // The GStreamer pipeline that encodes I420 frames into the file descriptor fd.
+    static QString pipeline(int fd, const cv::Size &frameSize, double framesPerSecond);
     // A readable name of a writer, as logged.
     static QString writerName(Writer writer);
 
@@ -70,6 +70,8 @@ private:
     double fps = 0.0;
     QElapsedTimer clock;
     cv::Mat scaled;
+    cv::Mat cropped;
+    cv::Mat planar;
     qint64 written = 0;
     qint64 distinct = 0;
     qint64 skipped = 0;

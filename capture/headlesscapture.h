@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/commandlineoptions.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class Controller;
+class QEventLoop;
+
+// A photo or a recording taken from the command line without a window, through
+// the same pipeline the window uses. Needs a running QCoreApplication.
+class HeadlessCapture : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HeadlessCapture(const CommandLineOptions &options, QObject *parent = nullptr);
+    ~HeadlessCapture() override;
+
+    // Takes the photo or makes the recording, prints one summary line to stdout
+    // (or an error to stderr) and returns the process exit code: 0 on success,
+    // 1 when there is no camera or the file cannot be written.
+    int run();
+
+    // The summary line of a successful run, or the error of a failed one.
+    QString summary() const;
+    QString errorString() const;
+
+    // How long to wait for the camera's first frame before giving up.
+    static constexpr int firstFrameTimeoutMs = 10000;
+
+private:
+    int openCamera();
+    void onFrame(const QImage &frame);
+    void onCaptureStatus(const QString &fileName, int status);
+    void startRecording();
+    void stopRecording();
+    void finish(const QString &error);
+    void tearDown();
+
+    CommandLineOptions options;
+    std::unique_ptr<Controller> controller;
+    QEventLoop *loop = nullptr;
+    bool recordingRequested = false;
+    bool stopRequested = false;
+    bool interrupted = false;
+    QSize frameSize;
+    QString result;
+    QString error;
+};

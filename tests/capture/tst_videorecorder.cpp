@@ -1,0 +1,181 @@
+#include "capture/videorecorder.h"
+#include "tests/capture/mediaprobe.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// Writes count frames of size, pacing them at the recorder's own rate.
+void record(VideoRecorder &recorder, const cv::Size &size, int count)
+{
+    cv::Mat frame(size, CV_8UC3);
+    const int intervalMs = int(1000.0 / recorder.framesPerSecond());
+    for (int i = 0; i < count; ++i) {
+        frame.setTo(cv::Scalar(40 + i, 90, 160));
+        recorder.write(frame);
+        if (i + 1 < count)
+            QThread::msleep(intervalMs);
+    }
+}
+
+} // namespace
+
+class TestVideoRecorder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void framesDue_data()
+    {
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<double>("fps");
+        QTest::addColumn<qint64>("expected");
+        QTest::addRow("first frame") << qint64(0) << 30.0 << qint64(1);
+        QTest::addRow("just before the second slot") << qint64(33) << 30.0 << qint64(1);
+        QTest::addRow("second slot") << qint64(34) << 30.0 << qint64(2);
+        QTest::addRow("ten seconds at 30") << qint64(10000) << 30.0 << qint64(301);
+        QTest::addRow("ten seconds at 29") << qint64(10000) << 29.0 << qint64(291);
+        QTest::addRow("width rule for 2592") << qint64(1000) << 19200.0 / 2592 << qint64(8);
+    }
+
+    void framesDue()
+    {
+        QFETCH(qint64, elapsedMs);
+        QFETCH(double, fps);
+        QFETCH(qint64, expected);
+        QCOMPARE(VideoRecorder::framesDue(elapsedMs, fps), expected);
+    }
+
+    void writers_produceH264Mp4_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("writer");
+        QTest::addRow("GStreamer") << int(VideoRecorder::WriterChoice::GStreamerOnly)
+                                   << int(VideoRecorder::Writer::GStreamer);
+        QTest::addRow("FFmpeg fallback") << int(VideoRecorder::WriterChoice::FFmpegOnly)
+                                         << int(VideoRecorder::Writer::FFmpeg);
+        QTest::addRow("any prefers GStreamer") << int(VideoRecorder::WriterChoice::Any)
+                                               << int(VideoRecorder::Writer::GStreamer);
+    }
+
+    void writers_produceH264Mp4()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, writer);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("clip.mp4");
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(file, cv::Size(320, 240), 25.0, VideoRecorder::WriterChoice(choice)));
+        QCOMPARE(int(recorder.writer()), writer);
+        record(recorder, cv::Size(320, 240), 20);
+        const qint64 frames = recorder.framesWritten();
+        QVERIFY(frames >= 20);
+        recorder.release();
+        QVERIFY(!recorder.isOpened());
+
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.codecName, QString("h264"));
+        QVERIFY(media.formatName.contains("mp4"));
+        QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
+        QCOMPARE(media.frames, int(frames));
+        QVERIFY(qAbs(media.duration - frames / 25.0) < 0.05);
+    }
+
+    void fileNames_cannotChangeThePipeline_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("choice");
+        QTest::addRow("pipeline syntax") << "a.mp4 ! fakesink name=x ! filesink location=b.mp4"
+                                         << int(VideoRecorder::WriterChoice::GStreamerOnly);
+        QTest::addRow("quotes and backslash") << "say \"hi\" \\ there.mp4"
+                                              << int(VideoRecorder::WriterChoice::GStreamerOnly);
+        QTest::addRow("property syntax") << "x.mp4 location=elsewhere.mp4"
+                                         << int(VideoRecorder::WriterChoice::GStreamerOnly);
+        QTest::addRow("FFmpeg protocol") << "pipe:1.mp4" << int(VideoRecorder::WriterChoice::FFmpegOnly);
+    }
+
+    void fileNames_cannotChangeThePipeline()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, choice);
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        VideoRecorder recorder;
+        const bool opened = recorder.open(name, cv::Size(160, 120), 30.0, VideoRecorder::WriterChoice(choice));
+        if (opened)
+            record(recorder, cv::Size(160, 120), 5);
+        recorder.release();
+        QDir::setCurrent(previous);
+        QVERIFY(opened);
+
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{name});
+        const MediaProbe media = MediaProbe::probe(dir.filePath(name));
+        QVERIFY(media.ok);
+        QCOMPARE(media.codecName, QString("h264"));
+    }
+
+    void unwritableFile_failsWithReason()
+    {
+        VideoRecorder recorder;
+        const QString file = "/nonexistent-folder/clip.mp4";
+        QVERIFY(!recorder.open(file, cv::Size(320, 240), 30.0));
+        QVERIFY(!recorder.isOpened());
+        QCOMPARE(recorder.writer(), VideoRecorder::Writer::None);
+        QVERIFY(recorder.errorString().contains(file));
+        recorder.write(cv::Mat(240, 320, CV_8UC3));
+        QCOMPARE(recorder.framesWritten(), qint64(0));
+    }
+
+    void oddFrameSize_isCroppedToEvenSize()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("odd.mp4");
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(file, cv::Size(321, 241), 30.0));
+        QCOMPARE(recorder.frameSize(), cv::Size(320, 240));
+        record(recorder, cv::Size(321, 241), 3);
+        recorder.release();
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
+    }
+
+    void frameOfOtherSize_isScaledToFileSize()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("scaled.mp4");
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(file, cv::Size(320, 240), 30.0));
+        record(recorder, cv::Size(640, 480), 3);
+        recorder.release();
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
+        QVERIFY(media.frames >= 3);
+    }
+
+    void colours_surviveEncoding()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("colour.mp4");
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(file, cv::Size(320, 240), 30.0));
+        recorder.write(cv::Mat(240, 320, CV_8UC3, cv::Scalar(200, 120, 40)));
+        recorder.release();
+        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
+        cv::Mat decoded;
+        QVERIFY(video.read(decoded));
+        const cv::Vec3b centre = decoded.at<cv::Vec3b>(120, 160);
+        QVERIFY2(qAbs(centre[0] - 200) < 6 && qAbs(centre[1] - 120) < 6 && qAbs(centre[2] - 40) < 6,
+                 qPrintable(QString("%1 %2 %3").arg(centre[0]).arg(centre[1]).arg(centre[2])));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVideoRecorder)
+#include "tst_videorecorder.moc"
