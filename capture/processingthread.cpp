@@ -91,6 +91,8 @@ void ProcessingThread::finishRecording()
     finished.fileName = videoFileName;
     finished.frameSize = QSize(videoWriter.frameSize().width, videoWriter.frameSize().height);
     finished.frames = videoWriter.framesWritten();
+    finished.distinctFrames = videoWriter.distinctFrames();
+    finished.skippedFrames = videoWriter.skippedFrames();
     finished.seconds = videoWriter.duration();
     finished.writer = VideoRecorder::writerName(videoWriter.writer());
     videoWriter.release();

@@ -37,7 +37,9 @@ public:
     {
         QString fileName;
         QSize frameSize;
-        qint64 frames = 0;
+        qint64 frames = 0;          // frames in the file, repeats included
+        qint64 distinctFrames = 0;  // processed frames that went into the file
+        qint64 skippedFrames = 0;   // processed frames left out to keep the rate
         double seconds = 0.0;
         QString writer;
     };
