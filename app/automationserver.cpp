@@ -752,10 +752,15 @@ QJsonObject AutomationServer::answer(const QJsonObject &request)
     if (auto *fileDialog = qobject_cast<QFileDialog *>(modal); fileDialog && request.contains("file")) {
         const QString file = request.value("file").toString();
         later([guarded, file] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(guarded)) {
+            auto *dialog = qobject_cast<QFileDialog *>(guarded);
+            if (!dialog)
+                return;
+            // Typed into the name field as a user would; a full path there is taken as it is.
+            if (auto *nameField = dialog->findChild<QLineEdit *>("fileNameEdit"))
+                nameField->setText(file);
+            else
                 dialog->selectFile(file);
-                static_cast<QDialog *>(dialog)->accept();
-            }
+            static_cast<QDialog *>(dialog)->accept();
         });
         return success();
     }

@@ -1,6 +1,8 @@
 #include "app/automationclient.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,7 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSize>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -22,6 +26,69 @@ QString compact(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
+
+struct VideoProbe
+{
+    QString codec;
+    QString container;
+    QSize size;
+    double seconds = 0.0;
+    int frames = 0;
+};
+
+// What ffprobe reads from a recording (decoding every frame to count them).
+VideoProbe probeVideo(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=codec_name,width,height,nb_read_frames:format=duration,format_name",
+                              "-of", "json", file});
+    VideoProbe probe;
+    if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
+        return probe;
+    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    const QJsonObject stream = root.value("streams").toArray().first().toObject();
+    probe.codec = stream.value("codec_name").toString();
+    probe.size = QSize(stream.value("width").toInt(), stream.value("height").toInt());
+    probe.frames = stream.value("nb_read_frames").toString().toInt();
+    probe.container = root.value("format").toObject().value("format_name").toString();
+    probe.seconds = root.value("format").toObject().value("duration").toString().toDouble();
+    return probe;
+}
+
+// The paths a thumbnail list's catalogue file holds, in order; null when it cannot be read.
+QStringList cataloguePaths(const QString &file)
+{
+    QFile catalogue(file);
+    if (!catalogue.open(QIODevice::ReadOnly))
+        return QStringList();
+    QDataStream in(&catalogue);
+    qint32 count = -1;
+    in >> count;
+    QStringList paths{};
+    while (in.status() == QDataStream::Ok && !in.atEnd()) {
+        QString path, caption;
+        in >> path >> caption;
+        if (in.status() == QDataStream::Ok)
+            paths << path;
+    }
+    if (count < paths.size())
+        return QStringList{"<count " + QString::number(count) + " below the records>"};
+    return paths;
+}
+
+// The local time a capture's "yyMMddhhmmsszzz" name stands for.
+QDateTime captureTime(const QString &path)
+{
+    return QDateTime::fromString("20" + QFileInfo(path).completeBaseName(), "yyyyMMddhhmmsszzz");
+}
+
+QString sizeText(const QSize &size)
+{
+    return QString("%1*%2").arg(size.width()).arg(size.height());
+}
+
+const QString noCameraText = "No device detected, please connect your Camera directly to your PC USB port!";
 
 } // namespace
 
@@ -50,9 +117,68 @@ private:
     QString configDir() const { return homeDir + "/.config"; }
     QString dataDir() const { return homeDir + "/.local/share"; }
     QString settingsFile() const { return configDir() + "/Quorvane/Settings.conf"; }
+    QString appDataDir() const { return dataDir() + "/Quorvane/Quorvane"; }
+    QString photoDir() const { return homeDir + "/Documents/Quorvex_Photo"; }
+    QString videoDir() const { return homeDir + "/Documents/Quorvex_Video"; }
+    QString chosenPhotoDir() const { return homeDir + "/Pictures/Day"; }
+    QString chosenVideoDir() const { return homeDir + "/Videos/Day"; }
+
+    QSize liveSize;            // the size the camera delivers in the first start
+    QStringList photos;        // every photo taken, in order
+    QString video;             // the recording
 
     QJsonObject call(const QJsonObject &request, int timeoutMs = 10000) { return app->call(request, timeoutMs); }
     QJsonObject state(const QString &name) { return call({{"cmd", "state"}, {"name", name}}); }
+    bool isShown(const QString &name) { return state(name).value("visible").toBool(); }
+    int count(const QString &name) { return state(name).value("count").toInt(-1); }
+    QJsonArray items(const QString &name) { return call({{"cmd", "items"}, {"name", name}}).value("items").toArray(); }
+    QJsonValue property(const QString &name, const QString &property)
+    {
+        return call({{"cmd", "property"}, {"name", name}, {"property", property}}).value("value");
+    }
+    int paints() { return call({{"cmd", "paints"}, {"name", "frameLabel"}}).value("count").toInt(); }
+
+    QSize pixmapSize(const QString &name)
+    {
+        const QJsonObject size = state(name).value("pixmapSize").toObject();
+        return QSize(size.value("w").toInt(), size.value("h").toInt());
+    }
+
+    // The size text of the status bar.
+    QString statusText() { return state("sizeInfoLabel").value("text").toString(); }
+
+    // The full paths a thumbnail list shows (its items' tool tips), in order.
+    QStringList listedPaths(const QString &list)
+    {
+        QStringList paths;
+        for (const QJsonValue &item : items(list))
+            paths << item.toObject().value("toolTip").toString();
+        return paths;
+    }
+
+    // Double-clicks the thumbnail of a list's row, as a user opens it.
+    void openListed(const QString &list, int row)
+    {
+        const QJsonObject rect = items(list).at(row).toObject().value("rect").toObject();
+        QVERIFY2(rect.value("w").toInt() > 0, qPrintable(list));
+        REQUIRE_OK(call({{"cmd", "mouse"}, {"name", list}, {"action", "doubleclick"},
+                         {"x", rect.value("x").toInt() + rect.value("w").toInt() / 2},
+                         {"y", rect.value("y").toInt() + rect.value("h").toInt() / 3}}));
+    }
+
+    // The photo the list gained last: a JPEG with a capture-time name that decodes.
+    void checkPhoto(const QString &path, const QString &folder, const QSize &size)
+    {
+        QCOMPARE(QFileInfo(path).absolutePath(), folder);
+        QVERIFY2(QRegularExpression("^\\d{15}\\.jpg$").match(QFileInfo(path).fileName()).hasMatch(), qPrintable(path));
+        QImage picture;
+        QVERIFY2(picture.load(path, "JPEG"), qPrintable(path));
+        QCOMPARE(picture.size(), size);
+        // Its thumbnail: 144 wide, named after it, in the per-user data folder.
+        const QImage thumbnail(appDataDir() + "/" + QFileInfo(path).fileName());
+        QVERIFY2(!thumbnail.isNull(), qPrintable(appDataDir() + "/" + QFileInfo(path).fileName()));
+        QCOMPARE(thumbnail.width(), 144);
+    }
 
     QProcessEnvironment programEnvironment() const
     {
@@ -77,7 +203,7 @@ private:
         app = std::make_unique<AutomationClient>();
         QString error;
         QVERIFY2(app->start(exeDir + "/brennic", {"--demo"}, programEnvironment(), &error), qPrintable(error));
-        QTRY_VERIFY_WITH_TIMEOUT(state("#QMainWindow").value("visible").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("MainWindow"), 20000);
     }
 
     // Writes what the screen shows (every open window) into the next numbered PNG.
@@ -139,7 +265,7 @@ private slots:
     void firstStart_windowAppearsAfterTheHold()
     {
         startProgram();
-        const QJsonObject window = state("#QMainWindow");
+        const QJsonObject window = state("MainWindow");
         QVERIFY2(window.value("firstShownMs").toDouble() >= 2000, qPrintable(compact(window)));
         QCOMPARE(window.value("windowTitle").toString(), QString("Brennic"));
         const QJsonObject geometry = window.value("geometry").toObject();
@@ -147,12 +273,240 @@ private slots:
         screenshot("main-window");
     }
 
-    void close_endsTheProgramCleanly()
+    void firstStart_connectsToTheVirtualCamera()
     {
-        REQUIRE_OK(call({{"cmd", "close"}, {"name", "#QMainWindow"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(state("frameLabel").value("hasPixmap").toBool(), 15000);
+        liveSize = pixmapSize("frameLabel");
+        QVERIFY(liveSize.width() >= 640);
+        QTRY_COMPARE_WITH_TIMEOUT(statusText(), sizeText(liveSize), 5000);
+        QVERIFY(state("actionPhoto").value("enabled").toBool());
+        QVERIFY(state("actionVideo").value("enabled").toBool());
+        QVERIFY(state("actionTimer").value("enabled").toBool());
+        QVERIFY(!call({{"cmd", "find"}, {"name", "=" + noCameraText}}).value("found").toBool()
+                || !isShown("=" + noCameraText));
+        // The default capture folders exist from the start.
+        QVERIFY(QFileInfo(photoDir()).isDir());
+        QVERIFY(QFileInfo(videoDir()).isDir());
+        screenshot("main-window-live");
+    }
+
+    void livePicture_moves()
+    {
+        const QString first = runDir + "/live-1.png";
+        const QString second = runDir + "/live-2.png";
+        const int paintsBefore = paints();
+        REQUIRE_OK(call({{"cmd", "grab"}, {"name", "frameLabel"}, {"file", first}}));
+        QTest::qWait(700);
+        REQUIRE_OK(call({{"cmd", "grab"}, {"name", "frameLabel"}, {"file", second}}));
+        const QImage a(first), b(second);
+        QVERIFY(!a.isNull() && a.size() == b.size());
+        QVERIFY2(a != b, "the live picture did not change in 0.7 s");
+        const int painted = paints() - paintsBefore;
+        QVERIFY2(painted >= 5, qPrintable(QString("%1 paints in 0.7 s").arg(painted)));
+    }
+
+    void photo_isSavedAndListed()
+    {
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionPhoto"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(count("PhotolistView"), 1, 5000);
+        photos = listedPaths("PhotolistView");
+        checkPhoto(photos.first(), photoDir(), liveSize);
+    }
+
+    void recording_ofThreeSeconds_isListedAndPlayable()
+    {
+        const QString restingIcon = state("actionVideo").value("iconKey").toString();
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionVideo"}}));
+        QVERIFY(state("actionVideo").value("checked").toBool());
+        // The video icon blinks once the recording runs; from then on the user waits 3 s.
+        // (The first recording on a fresh system may take a moment to start, while
+        // GStreamer builds its plugin registry.)
+        QTRY_VERIFY_WITH_TIMEOUT(state("actionVideo").value("iconKey").toString() != restingIcon, 10000);
+        QTest::qWait(2600);
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionVideo"}}));
+        QVERIFY(!state("actionVideo").value("checked").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(count("VideolistView"), 1, 10000);
+
+        video = listedPaths("VideolistView").first();
+        QCOMPARE(QFileInfo(video).absolutePath(), videoDir());
+        QVERIFY2(QRegularExpression("^\\d{15}\\.mp4$").match(QFileInfo(video).fileName()).hasMatch(), qPrintable(video));
+        // The still picture beside it, which is also its thumbnail's source.
+        const QString still = videoDir() + "/" + QFileInfo(video).completeBaseName() + ".jpg";
+        QCOMPARE(QImage(still).size(), liveSize);
+        QCOMPARE(QImage(appDataDir() + "/" + QFileInfo(still).fileName()).width(), 144);
+
+        const VideoProbe probe = probeVideo(video);
+        QCOMPARE(probe.codec, QString("h264"));
+        QVERIFY2(probe.container.contains("mp4"), qPrintable(probe.container));
+        QCOMPARE(probe.size, liveSize);
+        QVERIFY2(probe.seconds >= 2.0 && probe.seconds <= 4.5, qPrintable(QString::number(probe.seconds)));
+        QVERIFY2(probe.frames >= 30, qPrintable(QString::number(probe.frames)));
+    }
+
+    void timer_takesThreePhotosOneSecondApart()
+    {
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionTimer"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("MyTimer"), 5000);
+        QVERIFY(state("MyTimer").value("modal").toBool());
+        QVERIFY(state("MyTimer/radioPhoto").value("checked").toBool());
+        REQUIRE_OK(call({{"cmd", "set"}, {"name", "MyTimer/spinInterval"}, {"value", 1}}));
+        REQUIRE_OK(call({{"cmd", "set"}, {"name", "MyTimer/spinTotalNumber"}, {"value", 3}}));
+        REQUIRE_OK(call({{"cmd", "set"}, {"name", "MyTimer/dateTimeEdit"}, {"value", 3}}));
+        QTRY_COMPARE(state("MyTimer/spinTotalNumber").value("value").toInt(), 3);
+        screenshot("timer-dialog");
+
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "MyTimer/startButton"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(state("MyTimer/cancelButton").value("enabled").toBool(), 3000);
+        // The dialog closes itself after the third photo.
+        QTRY_VERIFY_WITH_TIMEOUT(!call({{"cmd", "find"}, {"name", "MyTimer"}}).value("found").toBool()
+                                     || !isShown("MyTimer"),
+                                 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(count("PhotolistView"), 4, 5000);
+        photos = listedPaths("PhotolistView");
+        for (int i = 1; i < 4; ++i)
+            checkPhoto(photos.at(i), photoDir(), liveSize);
+        for (int i = 2; i < 4; ++i) {
+            const qint64 gap = captureTime(photos.at(i - 1)).msecsTo(captureTime(photos.at(i)));
+            QVERIFY2(gap >= 700 && gap <= 1600, qPrintable(QString("%1 ms between timed photos").arg(gap)));
+        }
+    }
+
+    void video_playsToItsEnd()
+    {
+        REQUIRE_OK(call({{"cmd", "set"}, {"name", "tabWidget"}, {"value", 1}}));
+        QTRY_VERIFY(isShown("VideolistView"));
+        openListed("VideolistView", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("#Player"), 5000);
+        QCOMPARE(state("#Player").value("windowTitle").toString().isEmpty(), false);
+        // Playing: the position moves and the time display counts.
+        QTRY_VERIFY_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "position").toInt() > 500, 10000);
+        screenshot("player");
+        const int endOfMedia = 7;
+        QTRY_COMPARE_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "mediaStatus").toInt(), endOfMedia, 15000);
+        QCOMPARE(state("#Player/positionSlider").value("maximum").toInt(), int(probeVideo(video).seconds));
+        QVERIFY2(state("#Player/timeLabel").value("text").toString().endsWith(" / 00:03")
+                     || state("#Player/timeLabel").value("text").toString().endsWith(" / 00:02"),
+                 qPrintable(state("#Player/timeLabel").value("text").toString()));
+        REQUIRE_OK(call({{"cmd", "close"}, {"name", "#Player"}}));
+        QTRY_VERIFY(!isShown("#Player"));
+        REQUIRE_OK(call({{"cmd", "set"}, {"name", "tabWidget"}, {"value", 0}}));
+    }
+
+    void resolution_changesTo1920x1080FromTheMenu()
+    {
+        const QJsonObject options = call({{"cmd", "popup"}, {"name", "menuOptions"}});
+        QVERIFY2(options.value("visible").toBool(), qPrintable(compact(options)));
+        const QJsonObject sizes = call({{"cmd", "popup"}, {"name", "menuPreview_Size"}});
+        QVERIFY2(sizes.value("visible").toBool(), qPrintable(compact(sizes)));
+        QVERIFY(state("action1920_1080").value("visible").toBool());
+        screenshot("resolution-menu");
+        REQUIRE_OK(call({{"cmd", "pick"}, {"name", "action1920_1080"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(statusText(), QString("1920*1080"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(pixmapSize("frameLabel"), QSize(1920, 1080), 5000);
+        QVERIFY(state("action1920_1080").value("checked").toBool());
+        QVERIFY(!isShown("menuOptions"));
+        screenshot("main-window-1920x1080");
+    }
+
+    void options_directoriesCrosshairAndDateTime()
+    {
+        QVERIFY(QDir().mkpath(chosenPhotoDir()));
+        QVERIFY(QDir().mkpath(chosenVideoDir()));
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionPhotos_Directory"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("class").toString(),
+                                  QString("QFileDialog"), 5000);
+        REQUIRE_OK(call({{"cmd", "answer"}, {"file", chosenPhotoDir()}}));
+        QTRY_VERIFY(call({{"cmd", "modal"}}).value("modal").isNull());
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionVideos_Directory"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("class").toString(),
+                                  QString("QFileDialog"), 5000);
+        REQUIRE_OK(call({{"cmd", "answer"}, {"file", chosenVideoDir()}}));
+        QTRY_VERIFY(call({{"cmd", "modal"}}).value("modal").isNull());
+
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionOff_2"}}));
+        QTRY_VERIFY(state("actionOff_2").value("checked").toBool());
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionON"}}));
+        QTRY_VERIFY(state("actionON").value("checked").toBool());
+        QTest::qWait(500);
+
+        // The next photo goes into the chosen folder and carries the red date-time stamp.
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionPhoto"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(count("PhotolistView"), 5, 5000);
+        photos = listedPaths("PhotolistView");
+        checkPhoto(photos.last(), chosenPhotoDir(), QSize(1920, 1080));
+        const QImage stamped(photos.last());
+        int red = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QColor c = stamped.pixelColor(x, y);
+                red += c.red() - qMax(c.green(), c.blue()) > 80;
+            }
+        QVERIFY2(red >= 40, qPrintable(QString("%1 red stamp pixels").arg(red)));
+    }
+
+    void close_endsTheProgramAndLeavesItsFiles()
+    {
+        REQUIRE_OK(call({{"cmd", "close"}, {"name", "MainWindow"}}));
         QVERIFY2(app->waitForExit(30000), "the program did not end after its window was closed");
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
         QVERIFY2(app->exitCode() == 0, qPrintable(app->output()));
+
+        QSettings stored(settingsFile(), QSettings::IniFormat);
+        QCOMPARE(stored.status(), QSettings::NoError);
+        QCOMPARE(stored.value("Directorys/Photo").toString(), chosenPhotoDir());
+        QCOMPARE(stored.value("Directorys/Video").toString(), chosenVideoDir());
+        QCOMPARE(stored.value("VideoSize").toSize(), QSize(1920, 1080));
+        QCOMPARE(stored.value("ShowCrossing").toBool(), false);
+        QCOMPARE(stored.value("ShowDateTimeString").toBool(), true);
+        QCOMPARE(stored.value("LastDeviceType").toInt(), 1);
+
+        QCOMPARE(cataloguePaths(appDataDir() + "/PhotolistView.db"), photos);
+        QCOMPARE(cataloguePaths(appDataDir() + "/VideolistView.db"), QStringList{video});
+    }
+
+    void secondStart_restoresTheListsAndKeepsTheSettings()
+    {
+        const QByteArray settingsBefore = [this] {
+            QFile file(settingsFile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        startProgram();
+        QCOMPARE(listedPaths("PhotolistView"), photos);
+        QCOMPARE(listedPaths("VideolistView"), QStringList{video});
+        QTRY_VERIFY_WITH_TIMEOUT(state("frameLabel").value("hasPixmap").toBool(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(statusText(), QString("1920*1080"), 5000);
+        QVERIFY(state("action1920_1080").value("checked").toBool());
+        QVERIFY(state("actionOff_2").value("checked").toBool());
+        QVERIFY(state("actionON").value("checked").toBool());
+        screenshot("second-start");
+
+        REQUIRE_OK(call({{"cmd", "close"}, {"name", "MainWindow"}}));
+        QVERIFY(app->waitForExit(30000));
+        QCOMPARE(app->exitCode(), 0);
+        QFile after(settingsFile());
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), settingsBefore);
+    }
+
+    void withoutCamera_theMessageShows()
+    {
+        // No --demo and an empty device tree: no camera is attached.
+        const QString emptySysfs = runDir + "/no-devices";
+        QVERIFY(QDir().mkpath(emptySysfs));
+        app = std::make_unique<AutomationClient>();
+        QProcessEnvironment environment = programEnvironment();
+        environment.insert("BRENNIC_SYSFS_ROOT", emptySysfs);
+        QString error;
+        QVERIFY2(app->start(exeDir + "/brennic", {}, environment, &error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("MainWindow"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("=" + noCameraText), 5000);
+        QVERIFY(!state("actionPhoto").value("enabled").toBool());
+        QVERIFY(!state("actionVideo").value("enabled").toBool());
+        QVERIFY(!state("frameLabel").value("hasPixmap").toBool());
+        screenshot("no-camera");
+        REQUIRE_OK(call({{"cmd", "close"}, {"name", "MainWindow"}}));
+        QVERIFY(app->waitForExit(30000));
+        QCOMPARE(app->exitCode(), 0);
     }
 };
 
