@@ -11,6 +11,7 @@
 #include "app/commandlineoptions.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
+#include "capture/headlesscapture.h"
 #include "capture/processingthread.h"
 #include "capture/virtualcamera.h"
 
@@ -67,13 +68,25 @@ public:
         controller.disconnectCamera();
     }
 
-    bool waitForAverage(int timeoutMs)
+    // Waits as the headless capture does for the loop's frame rate to settle.
+    bool waitForSteadyRate(int timeoutMs)
     {
         QElapsedTimer timer;
         timer.start();
-        while (controller.processingThread->getAverageFps() <= 0 && timer.elapsed() < timeoutMs)
-            QThread::msleep(10);
-        return controller.processingThread->getAverageFps() > 0;
+        int seen = 0;
+        int previous = 0;
+        while (timer.elapsed() < timeoutMs) {
+            const int renewals = controller.processingThread->averageRenewals();
+            if (renewals != seen) {
+                seen = renewals;
+                const int average = controller.processingThread->getAverageFps();
+                if (HeadlessCapture::frameRateSettled(renewals, average, previous))
+                    return true;
+                previous = average;
+            }
+            QThread::msleep(5);
+        }
+        return false;
     }
 
     Controller controller;
@@ -89,7 +102,7 @@ struct Live
 Live measureLive(const QSize &size, int seconds)
 {
     Pipeline pipeline(size);
-    pipeline.waitForAverage(20000);
+    pipeline.waitForSteadyRate(20000);
     QThread::msleep(500);
     const qint64 frames0 = pipeline.frames;
     const double cpu0 = processCpuSeconds();
@@ -130,7 +143,7 @@ Recording measureRecording(const QSize &size, int seconds, const QString &file)
 {
     Recording result;
     Pipeline pipeline(size);
-    pipeline.waitForAverage(20000);
+    pipeline.waitForSteadyRate(20000);
     ProcessingThread *processing = pipeline.controller.processingThread;
     result.nominalFps = processing->recordingFrameRate();
 

@@ -53,10 +53,7 @@ void CaptureThread::disconnectCamera()
     if (!captureHandle)
         return;
     captureHandle.reset();
-    if (captureHandle)
-        qDebug() << "ERROR: Camera could not be disconnected.";
-    else
-        qDebug() << "Camera successfully disconnected.";
+    qDebug() << "Camera successfully disconnected.";
 }
 
 bool CaptureThread::isCameraConnected() const

@@ -18,6 +18,8 @@ namespace {
 
 // After the recording's last second, how long the last frame may take to come.
 constexpr int finishTimeoutMs = 5000;
+// Averages to wait for at most before recording, when the rate does not settle.
+constexpr int maxRenewalsBeforeRecording = 4;
 
 } // namespace
 
@@ -131,10 +133,23 @@ void HeadlessCapture::onFrame(const QImage &frame)
         finish(QString());
         return;
     }
-    // Recording starts once the loop has measured its frame rate, so the file
-    // gets the camera's real rate rather than the estimate from the frame width.
-    if (controller->processingThread->getAverageFps() > 0)
+    // Recording starts once the loop's measured frame rate has settled, so the
+    // file gets the camera's steady rate rather than the estimate from the frame
+    // width or the first average, which the frames queued at start-up inflate.
+    const ProcessingThread *processing = controller->processingThread;
+    const int renewals = processing->averageRenewals();
+    if (renewals == seenRenewals)
+        return;
+    seenRenewals = renewals;
+    const int average = processing->getAverageFps();
+    if (frameRateSettled(renewals, average, lastAverage))
         startRecording();
+    lastAverage = average;
+}
+
+bool HeadlessCapture::frameRateSettled(int renewals, int average, int previousAverage)
+{
+    return (renewals >= 2 && qAbs(average - previousAverage) <= 1) || renewals >= maxRenewalsBeforeRecording;
 }
 
 void HeadlessCapture::startRecording()

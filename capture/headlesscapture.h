@@ -29,6 +29,11 @@ public:
     QString summary() const;
     QString errorString() const;
 
+    // True when a recording may start: the processing loop's frame-rate average
+    // has been renewed renewals times and the last two agree, or it has had time
+    // enough to settle.
+    static bool frameRateSettled(int renewals, int average, int previousAverage);
+
     // How long to wait for the camera's first frame before giving up.
     static constexpr int firstFrameTimeoutMs = 10000;
 
@@ -47,6 +52,8 @@ private:
     bool recordingRequested = false;
     bool stopRequested = false;
     bool interrupted = false;
+    int seenRenewals = 0;
+    int lastAverage = 0;
     QSize frameSize;
     QString result;
     QString error;

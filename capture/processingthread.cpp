@@ -122,6 +122,7 @@ void ProcessingThread::updateFPS(int loopTime)
         while (!fpsSamples.isEmpty())
             fpsSum += fpsSamples.takeFirst();
         averageFps = fpsSum / 16;
+        ++renewals;
         fpsSum = 0;
         sampleCount = 0;
     }
@@ -130,6 +131,11 @@ void ProcessingThread::updateFPS(int loopTime)
 int ProcessingThread::getAverageFps() const
 {
     return averageFps;
+}
+
+int ProcessingThread::averageRenewals() const
+{
+    return renewals;
 }
 
 double ProcessingThread::recordingFrameRate() const

@@ -57,6 +57,8 @@ public:
 
     // The running frame-rate average (0 until 16 passes have been timed).
     int getAverageFps() const;
+    // How often the average has been renewed (once every 16 timed passes).
+    int averageRenewals() const;
     // The frame rate a recording started now would get.
     double recordingFrameRate() const;
     // The size of the working image.
@@ -103,6 +105,7 @@ private:
     int sampleCount = 0;
     int fpsSum = 0;
     std::atomic<int> averageFps{0};
+    std::atomic<int> renewals{0};
 
     mutable QMutex settingsMutex;
     ProcessingFlags flags;

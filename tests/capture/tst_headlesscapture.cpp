@@ -1,3 +1,4 @@
+#include "capture/headlesscapture.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/common/testenvironment.h"
 
@@ -78,6 +79,28 @@ class TestHeadlessCapture : public QObject
 {
     Q_OBJECT
 private slots:
+    void frameRateSettled_data()
+    {
+        QTest::addColumn<int>("renewals");
+        QTest::addColumn<int>("average");
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<bool>("expected");
+        QTest::addRow("first average, inflated by start-up") << 1 << 36 << 0 << false;
+        QTest::addRow("second agrees with first") << 2 << 30 << 31 << true;
+        QTest::addRow("second still falling") << 2 << 31 << 36 << false;
+        QTest::addRow("third agrees") << 3 << 30 << 30 << true;
+        QTest::addRow("never settles, fourth") << 4 << 22 << 30 << true;
+    }
+
+    void frameRateSettled()
+    {
+        QFETCH(int, renewals);
+        QFETCH(int, average);
+        QFETCH(int, previous);
+        QFETCH(bool, expected);
+        QCOMPARE(HeadlessCapture::frameRateSettled(renewals, average, previous), expected);
+    }
+
     void record_writesH264Mp4OfRequestedLength()
     {
         QTemporaryDir dir;

@@ -1,0 +1,76 @@
+#include "capture/streamcameradevice.h"
+#include "capture/videorecorder.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <opencv2/core.hpp>
+
+class TestStreamCameraDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void isPipeline_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("expected");
+        QTest::addRow("pipeline") << "videotestsrc ! videoconvert ! appsink" << true;
+        QTest::addRow("file") << "/data/clip.mp4" << false;
+        QTest::addRow("file named appsink") << "appsink.mp4" << false;
+    }
+
+    void isPipeline()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, expected);
+        QCOMPARE(StreamCameraDevice::isPipeline(source), expected);
+    }
+
+    void videoFile_playsAtItsRateThenEnds()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("source.mp4");
+        {
+            VideoRecorder recorder;
+            QVERIFY(recorder.open(file, cv::Size(320, 240), 20.0));
+            cv::Mat frame(240, 320, CV_8UC3, cv::Scalar(10, 200, 30));
+            for (int i = 0; i < 12; ++i) {
+                recorder.write(frame);
+                QThread::msleep(50);
+            }
+        }
+
+        StreamCameraDevice camera(file);
+        QVERIFY(camera.isOpened());
+        camera.requestFrameSize(1920, 1080);
+        QCOMPARE(camera.frameWidth(), 320);
+        QCOMPARE(camera.frameHeight(), 240);
+        cv::Mat frame;
+        QVERIFY(camera.read(frame));
+        QCOMPARE(frame.type(), CV_8UC3);
+        QCOMPARE(frame.cols, 320);
+        QElapsedTimer timer;
+        timer.start();
+        int frames = 1;
+        while (camera.read(frame))
+            ++frames;
+        QVERIFY(frames >= 12);
+        // At 20 frames per second the rest cannot come in much under half a second.
+        QVERIFY2(timer.elapsed() >= (frames - 2) * 50 - 20, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!camera.read(frame));
+    }
+
+    void missingFile_doesNotOpen()
+    {
+        StreamCameraDevice camera("/nonexistent-folder/clip.mp4");
+        QVERIFY(!camera.isOpened());
+        QCOMPARE(camera.frameWidth(), 0);
+        cv::Mat frame;
+        QVERIFY(!camera.read(frame));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStreamCameraDevice)
+#include "tst_streamcameradevice.moc"
