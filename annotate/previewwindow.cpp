@@ -1,0 +1,454 @@
+#include "annotate/previewwindow.h"
+
+#include "annotate/diagramscene.h"
+#include "annotate/penstyleaction.h"
+#include "annotate/penwidthaction.h"
+#include "app/globalsettings.h"
+#include "library/photo.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUrl>
+
+namespace {
+
+const int kDrawingButtonId = 0;
+const int kNoteButtonId = 2;
+
+} // namespace
+
+PreviewWindow::PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
+                             QMap<QString, PreviewWindow *> &previews)
+    : QMainWindow(parent), photos(&photos), photoIndex(index), previews(&previews)
+{
+    setObjectName("PreviewWindow");
+    undoStack = new QUndoStack(this);
+
+    readPenStyleFile(GlobalSettings::instance()->penStylePath,
+                     lineProperty, measureProperty, textProperty);
+
+    setWindowFlags(windowFlags() | Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (index >= 0 && index < photos.size())
+        imagePath = photos.at(index)->get_fullpath();
+    previews.insert(imagePath, this);
+
+    scene = new DiagramScene(lineProperty, textProperty, this, undoStack);
+    scene->setObjectName("scene");
+    loadPicture();
+
+    createToolBars();
+    createStatusBar();
+
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    view = new QGraphicsView(scene, central);
+    view->setObjectName("view");
+    view->setRenderHint(QPainter::Antialiasing);
+    layout->addWidget(view);
+    setCentralWidget(central);
+
+    retranslateUi();
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    // The scene goes first, so a note that loses focus while the window is torn down
+    // cannot reach an undo stack that has gone; undo steps outlive their scene safely.
+    delete scene;
+    scene = nullptr;
+}
+
+void PreviewWindow::retranslateUi()
+{
+    setWindowTitle(tr("Image Preview"));
+    scaleSlider->setToolTip(tr("Adjust Preview size"));
+}
+
+void PreviewWindow::loadPicture()
+{
+    const QPixmap pixmap(imagePath);
+    scene->setSceneRect(0, 0, pixmap.width(), pixmap.height());
+    scene->addPixmap(pixmap);
+}
+
+void PreviewWindow::createToolBars()
+{
+    toolsBar = new QToolBar(tr("Tools"), this);
+    toolsBar->setObjectName("toolsBar");
+    toolsBar->setIconSize(QSize(32, 32));
+    editBar = new QToolBar(tr("Edit"), this);
+    editBar->setObjectName("editBar");
+    editBar->setIconSize(QSize(32, 32));
+
+    auto addTool = [this](const char *name, const QString &icon, const QString &text,
+                          void (PreviewWindow::*slot)()) {
+        QAction *action = toolsBar->addAction(QIcon(icon), text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    addTool("actionSave", ":/new/res/32/save.png", tr("Save"), &PreviewWindow::saveJPG);
+    addTool("actionCopyToClipboard", ":/new/res/32/file_copy.png", tr("Copy to clipboard"),
+            &PreviewWindow::copyToClip);
+    addTool("actionCopyFile", ":/new/res/32/restore.png", tr("Copy file"),
+            &PreviewWindow::copyFileUrl);
+    addTool("actionPrevious", ":/new/res/32/back.png", tr("Previous"), &PreviewWindow::priorPic);
+    addTool("actionNext", ":/new/res/32/forward.png", tr("Next"), &PreviewWindow::nextPic);
+
+    QAction *undoAction = undoStack->createUndoAction(this, tr("Undo"));
+    undoAction->setObjectName("actionUndo");
+    undoAction->setIcon(QIcon(":/new/res/32/undo.png"));
+    toolsBar->addAction(undoAction);
+    QAction *redoAction = undoStack->createRedoAction(this, tr("Redo"));
+    redoAction->setObjectName("actionRedo");
+    redoAction->setIcon(QIcon(":/new/res/32/redo.png"));
+    toolsBar->addAction(redoAction);
+
+    // The Drawing button: its body applies the current drawing tool, its arrow opens
+    // the tool menu.
+    drawingToolGroup = new QActionGroup(this);
+    connect(drawingToolGroup, &QActionGroup::triggered, this, &PreviewWindow::DrawToolChanged);
+    auto *drawingMenu = new QMenu(this);
+    drawingMenu->setObjectName("drawingMenu");
+    auto addDrawingTool = [&](const char *name, const QString &icon, const QString &text,
+                              DiagramScene::Mode mode) {
+        QAction *action = drawingMenu->addAction(QIcon(icon), text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setData(int(mode));
+        drawingToolGroup->addAction(action);
+        return action;
+    };
+    QAction *lineTool = addDrawingTool("actionLine", ":/images/linepointer.png", tr("Line"),
+                                       DiagramScene::LineMode);
+    addDrawingTool("actionArrow", ":/images/arrow.png", tr("Arrow"), DiagramScene::ArrowMode);
+    addDrawingTool("actionFreehand", ":/images/curve.png", tr("Freehand"),
+                   DiagramScene::FreehandMode);
+    addDrawingTool("actionRectangle", ":/images/rect.png", tr("Rectangle"),
+                   DiagramScene::RectangleMode);
+    drawingMenu->addSeparator();
+
+    QMenu *lineMenu = drawingMenu->addMenu(tr("Line Properties"));
+    lineMenu->setObjectName("lineMenu");
+    const QVariant lineData = QVariant::fromValue(&lineProperty);
+    penStyleAction = std::make_unique<PenStyleAction>(SLOT(penStyleChanged(int)), this);
+    penStyleAction->setObjectName("penStyleAction");
+    // This reports the style before the action knows its record, so nothing changes.
+    penStyleAction->comboBox()->setCurrentIndex(int(lineProperty.pen.style()) - 1);
+    penStyleAction->setData(lineData);
+    lineMenu->addAction(penStyleAction.get());
+    penWidthAction = std::make_unique<PenWidthAction>(lineProperty.pen.width(),
+                                                      SLOT(penWidthChanged(int)), this);
+    penWidthAction->setObjectName("penWidthAction");
+    penWidthAction->setData(lineData);
+    lineMenu->addAction(penWidthAction.get());
+    QAction *lineColorAction = lineMenu->addAction(swatch(lineProperty.pen.color()),
+                                                   tr("Line Color"));
+    lineColorAction->setObjectName("actionLineColor");
+    lineColorAction->setData(lineData);
+    connect(lineColorAction, &QAction::triggered, this, &PreviewWindow::lineColorChange);
+
+    drawingButton = new QToolButton(this);
+    drawingButton->setObjectName("drawingButton");
+    auto *drawingAction = new QAction(QIcon(":/new/res/32/pencil.png"), tr("Drawing"), this);
+    drawingAction->setObjectName("actionDrawing");
+    // A checkable default action, because the button copies its checkability.
+    drawingAction->setCheckable(true);
+    drawingButton->setDefaultAction(drawingAction);
+    drawingButton->setCheckable(true);
+    drawingButton->setPopupMode(QToolButton::MenuButtonPopup);
+    drawingButton->setMenu(drawingMenu);
+
+    auto *textMenu = new QMenu(tr("Text Properties"), this);
+    textMenu->setObjectName("textMenu");
+    const QVariant textData = QVariant::fromValue(&textProperty);
+    QAction *fontAction = textMenu->addAction(QIcon(":/images/text_size.png"), tr("Choose Font"));
+    fontAction->setObjectName("actionChooseFont");
+    fontAction->setData(textData);
+    connect(fontAction, &QAction::triggered, this, &PreviewWindow::handleFontChange);
+    QAction *textColorAction = textMenu->addAction(swatch(textProperty.color), tr("Text Color"));
+    textColorAction->setObjectName("actionTextColor");
+    textColorAction->setData(textData);
+    connect(textColorAction, &QAction::triggered, this, &PreviewWindow::textColorChange);
+
+    noteButton = new QToolButton(this);
+    noteButton->setObjectName("noteButton");
+    noteButton->setIcon(QIcon(":/images/text.png"));
+    noteButton->setText(tr("Note"));
+    noteButton->setToolTip(tr("Note"));
+    noteButton->setCheckable(false);
+    noteButton->setPopupMode(QToolButton::MenuButtonPopup);
+    noteButton->setMenu(textMenu);
+
+    editToolsGroup = new QButtonGroup(this);
+    editToolsGroup->addButton(drawingButton, kDrawingButtonId);
+    editToolsGroup->addButton(noteButton, kNoteButtonId);
+    connect(editToolsGroup, &QButtonGroup::idClicked, this, &PreviewWindow::editToolsGroupClicked);
+
+    editBar->addWidget(drawingButton);
+    editBar->addWidget(noteButton);
+    editBar->addSeparator();
+    auto *spacer = new QWidget(editBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    editBar->addWidget(spacer);
+
+    addToolBar(toolsBar);
+    addToolBar(editBar);
+
+    lineTool->setChecked(true);
+    drawingAction->setData(lineTool->data());
+    DrawToolChanged(lineTool);
+}
+
+void PreviewWindow::createStatusBar()
+{
+    auto *spacer = new QWidget(this);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    statusBar()->addWidget(spacer);
+
+    scaleSlider = new QSlider(Qt::Horizontal, this);
+    scaleSlider->setObjectName("scaleSlider");
+    scaleSlider->setFixedWidth(150);
+    scaleSlider->setRange(1, 300);
+    scaleSlider->setValue(100);
+    connect(scaleSlider, &QSlider::valueChanged, this, &PreviewWindow::setScaleValue);
+    statusBar()->addWidget(scaleSlider);
+
+    scaleLabel = new QLabel(" 100% ", this);
+    scaleLabel->setObjectName("scaleLabel");
+    scaleLabel->setBuddy(scaleSlider);
+    statusBar()->addWidget(scaleLabel);
+}
+
+QIcon PreviewWindow::swatch(const QColor &color)
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(color);
+    return QIcon(pixmap);
+}
+
+DrawingProperty *PreviewWindow::senderProperty() const
+{
+    const auto *action = qobject_cast<const QAction *>(sender());
+    if (!action)
+        return nullptr;
+    return action->data().value<DrawingProperty *>();
+}
+
+void PreviewWindow::DrawToolChanged(QAction *action)
+{
+    drawingButton->defaultAction()->setData(action->data());
+    for (QAction *tool : drawingToolGroup->actions()) {
+        QFont font = tool->font();
+        font.setWeight(tool->isChecked() ? QFont::Bold : QFont::Normal);
+        tool->setFont(font);
+    }
+    editToolsGroupClicked(kDrawingButtonId);
+}
+
+void PreviewWindow::editToolsGroupClicked(int id)
+{
+    if (id == kDrawingButtonId) {
+        scene->setMode(DiagramScene::Mode(drawingButton->defaultAction()->data().toInt()));
+    } else if (id == kNoteButtonId) {
+        scene->setMode(DiagramScene::TextMode);
+    }
+}
+
+void PreviewWindow::penStyleChanged(int index)
+{
+    DrawingProperty *property = senderProperty();
+    if (!property || index < 0 || index > 4)
+        return;
+    property->pen.setStyle(Qt::PenStyle(index + 1));
+}
+
+void PreviewWindow::penWidthChanged(int w)
+{
+    if (DrawingProperty *property = senderProperty())
+        property->pen.setWidth(w);
+}
+
+void PreviewWindow::lineColorChange()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    DrawingProperty *property = senderProperty();
+    if (!property)
+        return;
+    const QColor color = QColorDialog::getColor(property->pen.color(), this, QString());
+    if (!color.isValid())
+        return;
+    property->pen.setColor(color);
+    action->setIcon(swatch(color));
+}
+
+void PreviewWindow::textColorChange()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    DrawingProperty *property = senderProperty();
+    if (!property)
+        return;
+    const QColor color = QColorDialog::getColor(property->color, this, QString());
+    if (!color.isValid())
+        return;
+    property->color = color;
+    action->setIcon(swatch(color));
+}
+
+void PreviewWindow::handleFontChange()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    DrawingProperty *property = senderProperty();
+    if (!property)
+        return;
+    bool accepted = false;
+    const QFont font = QFontDialog::getFont(&accepted, property->font, this, QString());
+    if (!accepted)
+        return;
+    property->font = font;
+    action->setFont(font);
+}
+
+void PreviewWindow::setScaleValue(int value)
+{
+    const QTransform old = view->transform();
+    view->resetTransform();
+    view->setTransform(QTransform::fromTranslate(old.dx(), old.dy()));
+    view->scale(value / 100.0, value / 100.0);
+    scaleLabel->setText(QString(" %1% ").arg(value));
+}
+
+QImage PreviewWindow::renderPicture() const
+{
+    const QRectF area = scene->sceneRect();
+    QImage image(int(area.width()), int(area.height()), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene->render(&painter, QRectF(), area, Qt::KeepAspectRatio);
+    painter.end();
+    return image;
+}
+
+void PreviewWindow::saveJPG()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, "Save image...", QString(),
+                                                          "*.jpg;;*.bmp;;*.png;;*.tif");
+    if (fileName.isEmpty())
+        return;
+    // The format follows the name's suffix; a name without one writes nothing.
+    renderPicture().save(fileName);
+}
+
+void PreviewWindow::copyToClip()
+{
+    QApplication::clipboard()->setImage(renderPicture());
+}
+
+void PreviewWindow::copyFileUrl()
+{
+    auto *data = new QMimeData;
+    data->setUrls({ QUrl::fromLocalFile(imagePath) });
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void PreviewWindow::priorPic()
+{
+    if (photoIndex <= 0 || photoIndex >= photos->size())
+        return;
+    if (NewPicture(photos->at(photoIndex - 1)->get_fullpath()))
+        --photoIndex;
+}
+
+void PreviewWindow::nextPic()
+{
+    if (photoIndex < 0 || photoIndex >= photos->size() - 1)
+        return;
+    if (NewPicture(photos->at(photoIndex + 1)->get_fullpath()))
+        ++photoIndex;
+}
+
+bool PreviewWindow::hasAnnotations() const
+{
+    return scene->items().size() >= 2;
+}
+
+int PreviewWindow::askToSave() const
+{
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Haldimor"),
+                    QObject::tr("The Image has been modified.\nDo you want to save the changes?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    return box.exec();
+}
+
+bool PreviewWindow::NewPicture(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    if (hasAnnotations()) {
+        switch (askToSave()) {
+        case QMessageBox::Save:
+            saveJPG();
+            return false;
+        case QMessageBox::Discard:
+            break;
+        default:
+            return false;
+        }
+    }
+
+    undoStack->clear();
+    previews->remove(imagePath);
+    imagePath = path;
+    previews->insert(path, this);
+
+    scene->clear();
+    loadPicture();
+    scene->update();
+    return true;
+}
+
+void PreviewWindow::closeEvent(QCloseEvent *event)
+{
+    writePenStyleFile(GlobalSettings::instance()->penStylePath,
+                      lineProperty, measureProperty, textProperty);
+    if (hasAnnotations()) {
+        switch (askToSave()) {
+        case QMessageBox::Save:
+            saveJPG();
+            break;
+        case QMessageBox::Discard:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    previews->remove(imagePath);
+    event->accept();
+}

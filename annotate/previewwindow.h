@@ -1,0 +1,117 @@
+#pragma once
+
+#include "annotate/drawingproperty.h"
+
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+class DiagramScene;
+class PenStyleAction;
+class PenWidthAction;
+class Photo;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QCloseEvent;
+class QGraphicsView;
+class QLabel;
+class QSlider;
+class QToolBar;
+class QToolButton;
+class QUndoStack;
+
+// The window in which one photo of a photo list is looked at, zoomed, annotated
+// (lines, arrows, freehand strokes, rectangles, notes, with undo and redo), saved,
+// copied and stepped through. It shares the list's photos and its map of open
+// windows, keeps its own entry in that map and deletes itself when closed.
+class PreviewWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Shows the photo at index in photos. photos and previews belong to the photo list
+    // and must outlive the window; the window maps its picture's path to itself.
+    PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
+                  QMap<QString, PreviewWindow *> &previews);
+    ~PreviewWindow() override;
+
+    // Shows the picture at path instead of the current one, after asking to save
+    // annotations. Returns true when the picture was changed.
+    bool NewPicture(const QString &path);
+
+    // Sets the visible texts that follow the language.
+    void retranslateUi();
+
+    // The full path of the picture on show.
+    QString picturePath() const { return imagePath; }
+    // The index of the picture on show in the photo list.
+    int pictureIndex() const { return photoIndex; }
+    // The scene holding the picture (first item) and the annotations.
+    DiagramScene *diagramScene() const { return scene; }
+    QGraphicsView *graphicsView() const { return view; }
+    QUndoStack *undoHistory() const { return undoStack; }
+    const DrawingProperty &lineProperties() const { return lineProperty; }
+    const DrawingProperty &measureProperties() const { return measureProperty; }
+    const DrawingProperty &textProperties() const { return textProperty; }
+
+    // The annotated picture at the picture's own size; null for an empty scene.
+    QImage renderPicture() const;
+
+protected:
+    // Writes the pen style file, then asks about unsaved annotations; Cancel keeps
+    // the window open.
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void saveJPG();
+    void copyToClip();
+    void copyFileUrl();
+    void priorPic();
+    void nextPic();
+    void DrawToolChanged(QAction *action);
+    void editToolsGroupClicked(int id);
+    void penStyleChanged(int index);
+    void penWidthChanged(int w);
+    void lineColorChange();
+    void textColorChange();
+    void handleFontChange();
+    void setScaleValue(int value);
+
+private:
+    void loadPicture();
+    void createToolBars();
+    void createStatusBar();
+    // The annotations count as unsaved while any item besides the picture is on the scene.
+    bool hasAnnotations() const;
+    // Save, Discard or Cancel.
+    int askToSave() const;
+    DrawingProperty *senderProperty() const;
+    static QIcon swatch(const QColor &color);
+
+    QString imagePath;
+    DiagramScene *scene = nullptr;
+    QGraphicsView *view = nullptr;
+    QToolBar *toolsBar = nullptr;
+    QToolBar *editBar = nullptr;
+    QLabel *scaleLabel = nullptr;
+    QSlider *scaleSlider = nullptr;
+    QButtonGroup *editToolsGroup = nullptr;
+    QActionGroup *drawingToolGroup = nullptr;
+    QToolButton *noteButton = nullptr;
+    QToolButton *drawingButton = nullptr;
+    QUndoStack *undoStack = nullptr;
+    DrawingProperty lineProperty;
+    DrawingProperty measureProperty;
+    DrawingProperty textProperty;
+    QList<Photo *> *photos;
+    int photoIndex;
+    QMap<QString, PreviewWindow *> *previews;
+
+    // Widget actions have no parent; the window keeps them for its whole life.
+    std::unique_ptr<PenStyleAction> penStyleAction;
+    std::unique_ptr<PenWidthAction> penWidthAction;
+};

@@ -1,0 +1,624 @@
+#include "annotate/arrow.h"
+#include "annotate/diagramscene.h"
+#include "annotate/diagramtextitem.h"
+#include "annotate/drawingproperty.h"
+#include "annotate/penstyleaction.h"
+#include "annotate/penwidthaction.h"
+#include "annotate/previewwindow.h"
+#include "app/globalsettings.h"
+#include "library/photo.h"
+#include "tests/common/testenvironment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Answers the next modal dialog once it shows; gives up after a few seconds so that a
+// dialog that never comes cannot answer a later one.
+void answerNextDialog(std::function<void(QWidget *)> answer)
+{
+    auto *timer = new QTimer;
+    auto polls = std::make_shared<int>(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, polls] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (++*polls > 500) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+struct PromptRecord
+{
+    bool shown = false;
+    QString caption;
+    QString text;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Answers the save prompt with the given button and records what it showed.
+void answerPrompt(QMessageBox::StandardButton button, PromptRecord *record = nullptr)
+{
+    answerNextDialog([button, record](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        if (record) {
+            record->shown = true;
+            record->caption = box->windowTitle();
+            record->text = box->text();
+            record->defaultButton = box->standardButton(box->defaultButton());
+        }
+        box->button(button)->click();
+    });
+}
+
+struct FileDialogRecord
+{
+    QString caption;
+    QStringList filters;
+};
+
+// Answers the save dialog with the given file name.
+void answerSaveDialog(const QString &fileName, FileDialogRecord *record = nullptr)
+{
+    answerNextDialog([fileName, record](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        if (record) {
+            record->caption = dialog->windowTitle();
+            record->filters = dialog->nameFilters();
+        }
+        dialog->selectFile(fileName);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+} // namespace
+
+class TestPreviewWindow : public QObject
+{
+    Q_OBJECT
+private:
+    QString pictureDir;
+    QList<Photo *> photos;
+    QMap<QString, PreviewWindow *> previews;
+    QList<QPointer<PreviewWindow>> windows;
+    const QList<QSize> sizes = { QSize(200, 100), QSize(300, 150), QSize(120, 90) };
+
+    QString photoPath(int i) const { return photos.at(i)->get_fullpath(); }
+    QString outPath(const QString &name) const { return QDir(pictureDir).filePath(name); }
+
+    PreviewWindow *open(int index)
+    {
+        auto *window = new PreviewWindow(nullptr, photos, index, previews);
+        windows << window;
+        window->resize(700, 500);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("window not exposed");
+        return window;
+    }
+
+    static QAction *action(PreviewWindow *w, const char *name)
+    {
+        auto *found = w->findChild<QAction *>(name);
+        if (!found)
+            qWarning("no action %s", name);
+        return found;
+    }
+
+    static QList<QGraphicsItem *> annotations(PreviewWindow *w)
+    {
+        QList<QGraphicsItem *> items = w->diagramScene()->items();
+        // The picture is the lowest item.
+        items.removeLast();
+        return items;
+    }
+
+    static void drag(PreviewWindow *w, const QPointF &from, const QPointF &to)
+    {
+        QWidget *viewport = w->graphicsView()->viewport();
+        const QPoint a = w->graphicsView()->mapFromScene(from);
+        const QPoint b = w->graphicsView()->mapFromScene(to);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, a);
+        QTest::mouseMove(viewport, (a + b) / 2);
+        QTest::mouseMove(viewport, b);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, b);
+    }
+
+    static void drawRectangle(PreviewWindow *w, const QRectF &rect)
+    {
+        action(w, "actionRectangle")->trigger();
+        drag(w, rect.topLeft(), rect.bottomRight());
+    }
+
+    static PenWidthAction *widthAction(PreviewWindow *w)
+    {
+        for (QAction *a : w->findChild<QMenu *>("lineMenu")->actions()) {
+            if (auto *found = qobject_cast<PenWidthAction *>(a))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static PenStyleAction *styleAction(PreviewWindow *w)
+    {
+        for (QAction *a : w->findChild<QMenu *>("lineMenu")->actions()) {
+            if (auto *found = qobject_cast<PenStyleAction *>(a))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static QString penStylePath() { return GlobalSettings::instance()->penStylePath; }
+
+private slots:
+    void initTestCase() { TestEnvironment::setIdentity(); }
+
+    void init()
+    {
+        TestEnvironment::resetHome();
+        TestEnvironment::resetSettings();
+        pictureDir = QDir::home().filePath("pictures");
+        QVERIFY(QDir().mkpath(pictureDir));
+        const QList<QColor> colors = { Qt::gray, Qt::darkCyan, Qt::darkYellow };
+        for (int i = 0; i < sizes.size(); ++i) {
+            QImage image(sizes.at(i), QImage::Format_RGB32);
+            image.fill(colors.at(i));
+            const QString path = outPath(QString("photo%1.png").arg(i));
+            QVERIFY(image.save(path));
+            photos << new Photo(path);
+        }
+        QApplication::clipboard()->clear();
+    }
+
+    void cleanup()
+    {
+        for (const QPointer<PreviewWindow> &w : qAsConst(windows))
+            delete w.data();
+        windows.clear();
+        previews.clear();
+        qDeleteAll(photos);
+        photos.clear();
+    }
+
+    void newWindow_showsPhotoAtIndexAndMapsItsPath()
+    {
+        PreviewWindow *w = open(1);
+        QCOMPARE(w->windowTitle(), QString("Image Preview"));
+        QCOMPARE(w->picturePath(), photoPath(1));
+        QCOMPARE(w->pictureIndex(), 1);
+        QCOMPARE(w->diagramScene()->sceneRect(), QRectF(0, 0, 300, 150));
+        QCOMPARE(w->diagramScene()->items().size(), 1);
+        QCOMPARE(previews.value(photoPath(1)), w);
+        QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(w->findChild<QSlider *>("scaleSlider")->toolTip(), QString("Adjust Preview size"));
+    }
+
+    void toolBars_holdEntriesInOrder()
+    {
+        PreviewWindow *w = open(0);
+        auto *tools = w->findChild<QToolBar *>("toolsBar");
+        QStringList texts;
+        for (QAction *a : tools->actions())
+            texts << a->text();
+        QCOMPARE(texts, (QStringList{ "Save", "Copy to clipboard", "Copy file", "Previous", "Next",
+                                      "Undo", "Redo" }));
+        auto *drawing = w->findChild<QToolButton *>("drawingButton");
+        auto *note = w->findChild<QToolButton *>("noteButton");
+        QVERIFY(drawing->isCheckable());
+        QCOMPARE(drawing->popupMode(), QToolButton::MenuButtonPopup);
+        QCOMPARE(drawing->defaultAction()->text(), QString("Drawing"));
+        QVERIFY(!note->isCheckable());
+        QCOMPARE(note->text(), QString("Note"));
+        QCOMPARE(note->toolTip(), QString("Note"));
+        QStringList tools2;
+        for (QAction *a : drawing->menu()->actions())
+            tools2 << (a->isSeparator() ? QString("-") : a->text());
+        QCOMPARE(tools2, (QStringList{ "Line", "Arrow", "Freehand", "Rectangle", "-", "Line Properties" }));
+    }
+
+    void noPenStyleFile_drawsGreenRoundLinesAndBlackDefaultNotes()
+    {
+        QVERIFY(!QFile::exists(penStylePath()));
+        PreviewWindow *w = open(0);
+        drag(w, QPointF(20, 20), QPointF(120, 60));
+        auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(annotations(w).first());
+        QVERIFY(line);
+        QCOMPARE(line->pen().color(), QColor(Qt::green));
+        QCOMPARE(line->pen().widthF(), 2.0);
+        QCOMPARE(line->pen().capStyle(), Qt::RoundCap);
+
+        w->findChild<QToolButton *>("noteButton")->click();
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::TextMode);
+        QTest::mouseClick(w->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w->graphicsView()->mapFromScene(QPointF(150, 80)));
+        DiagramTextItem *note = nullptr;
+        for (QGraphicsItem *item : annotations(w)) {
+            if (item->type() == DiagramTextItem::Type)
+                note = static_cast<DiagramTextItem *>(item);
+        }
+        QVERIFY(note);
+        QCOMPARE(note->defaultTextColor(), QColor(Qt::black));
+        QCOMPARE(note->font(), QFont());
+    }
+
+    void chosenTool_isBoldAndDrawsItsKind()
+    {
+        PreviewWindow *w = open(0);
+        const QStringList names = { "actionLine", "actionArrow", "actionFreehand", "actionRectangle" };
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::LineMode);
+        QCOMPARE(action(w, "actionLine")->font().weight(), int(QFont::Bold));
+
+        QMenu *menu = w->findChild<QToolButton *>("drawingButton")->menu();
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(action(w, "actionArrow")).center());
+        QTRY_VERIFY(!menu->isVisible());
+        for (const QString &name : names) {
+            const int expected = name == "actionArrow" ? QFont::Bold : QFont::Normal;
+            QCOMPARE(action(w, qPrintable(name))->font().weight(), expected);
+        }
+        drag(w, QPointF(20, 50), QPointF(150, 50));
+        QCOMPARE(annotations(w).size(), 1);
+        QCOMPARE(annotations(w).first()->type(), int(Arrow::Type));
+        QCOMPARE(w->undoHistory()->count(), 1);
+    }
+
+    void noteButtonThenDrawingButton_returnsToCurrentTool()
+    {
+        PreviewWindow *w = open(0);
+        action(w, "actionFreehand")->trigger();
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::FreehandMode);
+        w->findChild<QToolButton *>("noteButton")->click();
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::TextMode);
+        w->findChild<QToolButton *>("drawingButton")->click();
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::FreehandMode);
+    }
+
+    void zoomSlider_scalesViewAndLabel_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<qreal>("scale");
+        QTest::addRow("1") << 1 << 0.01;
+        QTest::addRow("300") << 300 << 3.0;
+        QTest::addRow("100") << 100 << 1.0;
+    }
+
+    void zoomSlider_scalesViewAndLabel()
+    {
+        QFETCH(int, value);
+        QFETCH(qreal, scale);
+        PreviewWindow *w = open(0);
+        auto *slider = w->findChild<QSlider *>("scaleSlider");
+        QCOMPARE(slider->minimum(), 1);
+        QCOMPARE(slider->maximum(), 300);
+        QCOMPARE(w->findChild<QLabel *>("scaleLabel")->text(), QString(" 100% "));
+        slider->setValue(value == 100 ? 50 : value);
+        slider->setValue(value);
+        const QTransform t = w->graphicsView()->transform();
+        QCOMPARE(t.m11(), scale);
+        QCOMPARE(t.m22(), scale);
+        QCOMPARE(w->findChild<QLabel *>("scaleLabel")->text(), QString(" %1% ").arg(value));
+    }
+
+    void previousOnFirstAndNextOnLast_doNothing()
+    {
+        PreviewWindow *first = open(0);
+        action(first, "actionPrevious")->trigger();
+        QCOMPARE(first->pictureIndex(), 0);
+        QCOMPARE(first->picturePath(), photoPath(0));
+
+        PreviewWindow *last = open(2);
+        action(last, "actionNext")->trigger();
+        QCOMPARE(last->pictureIndex(), 2);
+        QCOMPARE(last->picturePath(), photoPath(2));
+
+        // A list that shrank below the window's index stops both directions.
+        delete photos.takeLast();
+        action(last, "actionPrevious")->trigger();
+        action(last, "actionNext")->trigger();
+        QCOMPARE(last->pictureIndex(), 2);
+    }
+
+    void nextAndPrevious_stepThroughListAndKeepTheMap()
+    {
+        PreviewWindow *w = open(0);
+        action(w, "actionNext")->trigger();
+        QCOMPARE(w->pictureIndex(), 1);
+        QCOMPARE(w->picturePath(), photoPath(1));
+        QCOMPARE(w->diagramScene()->sceneRect(), QRectF(0, 0, 300, 150));
+        QVERIFY(!previews.contains(photoPath(0)));
+        QCOMPARE(previews.value(photoPath(1)), w);
+
+        action(w, "actionPrevious")->trigger();
+        QCOMPARE(w->pictureIndex(), 0);
+        QCOMPARE(previews.keys(), QStringList{ photoPath(0) });
+    }
+
+    void stepTowardsMissingFile_changesNothing()
+    {
+        PreviewWindow *w = open(0);
+        QVERIFY(QFile::remove(photoPath(1)));
+        action(w, "actionNext")->trigger();
+        QCOMPARE(w->pictureIndex(), 0);
+        QCOMPARE(w->picturePath(), photoPath(0));
+    }
+
+    void navigatingWithAnnotations_discardDropsThemAndHistory()
+    {
+        PreviewWindow *w = open(0);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        QCOMPARE(w->undoHistory()->count(), 1);
+
+        PromptRecord prompt;
+        answerPrompt(QMessageBox::Discard, &prompt);
+        action(w, "actionNext")->trigger();
+        QVERIFY(prompt.shown);
+        QCOMPARE(prompt.caption, QString("Haldimor"));
+        QCOMPARE(prompt.text, QString("The Image has been modified.\nDo you want to save the changes?"));
+        QCOMPARE(prompt.defaultButton, QMessageBox::Save);
+
+        QCOMPARE(w->pictureIndex(), 1);
+        QCOMPARE(w->diagramScene()->items().size(), 1);
+        QCOMPARE(w->undoHistory()->count(), 0);
+        QCOMPARE(previews.value(photoPath(1)), w);
+    }
+
+    void navigatingWithAnnotations_saveOrCancelStays_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addRow("save") << true;
+        QTest::addRow("cancel") << false;
+    }
+
+    void navigatingWithAnnotations_saveOrCancelStays()
+    {
+        QFETCH(bool, save);
+        PreviewWindow *w = open(0);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        answerPrompt(save ? QMessageBox::Save : QMessageBox::Cancel);
+        if (save)
+            answerSaveDialog(outPath("kept.png"));
+        action(w, "actionNext")->trigger();
+
+        QCOMPARE(w->pictureIndex(), 0);
+        QCOMPARE(w->picturePath(), photoPath(0));
+        QCOMPARE(annotations(w).size(), 1);
+        QCOMPARE(w->undoHistory()->count(), 1);
+        QCOMPARE(QFile::exists(outPath("kept.png")), save);
+    }
+
+    void navigatingWhileTypingNote_discardsItSafely()
+    {
+        PreviewWindow *w = open(0);
+        w->findChild<QToolButton *>("noteButton")->click();
+        QTest::mouseClick(w->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w->graphicsView()->mapFromScene(QPointF(50, 50)));
+        QTest::keyClicks(w->graphicsView()->viewport(), "note");
+        QCOMPARE(annotations(w).size(), 1);
+
+        answerPrompt(QMessageBox::Discard);
+        action(w, "actionNext")->trigger();
+        QCOMPARE(w->pictureIndex(), 1);
+        QCOMPARE(w->diagramScene()->items().size(), 1);
+        QCOMPARE(w->undoHistory()->count(), 0);
+    }
+
+    void navigatingToPhotoShownElsewhere_mapsItToNavigatingWindow()
+    {
+        PreviewWindow *other = open(1);
+        PreviewWindow *w = open(0);
+        QCOMPARE(previews.value(photoPath(1)), other);
+        action(w, "actionNext")->trigger();
+        QCOMPARE(previews.value(photoPath(1)), w);
+    }
+
+    void save_writesAnnotatedPictureAtItsOwnSizeAfterNavigation_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("png") << "annotated.png";
+        QTest::addRow("jpeg") << "annotated.jpg";
+    }
+
+    void save_writesAnnotatedPictureAtItsOwnSizeAfterNavigation()
+    {
+        QFETCH(QString, name);
+        PreviewWindow *w = open(0);
+        action(w, "actionNext")->trigger();
+        QCOMPARE(w->pictureIndex(), 1);
+        drawRectangle(w, QRectF(40, 30, 100, 60));
+
+        FileDialogRecord dialog;
+        answerSaveDialog(outPath(name), &dialog);
+        action(w, "actionSave")->trigger();
+        QCOMPARE(dialog.caption, QString("Save image..."));
+        QCOMPARE(dialog.filters, (QStringList{ "*.jpg", "*.bmp", "*.png", "*.tif" }));
+
+        const QImage saved(outPath(name));
+        QCOMPARE(saved.size(), QSize(300, 150));
+        // The green rectangle's edge and the photo's own colour inside it.
+        const QColor edge = saved.pixelColor(90, 30);
+        QVERIFY2(edge.green() > 180 && edge.green() - edge.red() > 100 && edge.green() - edge.blue() > 80,
+                 qPrintable(edge.name()));
+        const QColor inside = saved.pixelColor(90, 60);
+        QVERIFY(qAbs(inside.green() - QColor(Qt::darkCyan).green()) < 10);
+    }
+
+    void save_nameWithoutSuffixWritesNoFile()
+    {
+        PreviewWindow *w = open(0);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        answerSaveDialog(outPath("nosuffix"));
+        action(w, "actionSave")->trigger();
+        QVERIFY(!QFile::exists(outPath("nosuffix")));
+        QCOMPARE(QDir(pictureDir).entryList(QDir::Files).size(), photos.size());
+    }
+
+    void copyToClipboard_givesAnnotatedPictureAtItsSize()
+    {
+        PreviewWindow *w = open(2);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        action(w, "actionCopyToClipboard")->trigger();
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(120, 90));
+        QCOMPARE(copied.pixelColor(35, 10).green(), 255);
+    }
+
+    void copyFile_givesFileUrlOfPicture()
+    {
+        PreviewWindow *w = open(1);
+        action(w, "actionCopyFile")->trigger();
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->urls(), QList<QUrl>{ QUrl::fromLocalFile(photoPath(1)) });
+    }
+
+    void undoAndRedoActions_followTheHistory()
+    {
+        PreviewWindow *w = open(0);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        QAction *undo = action(w, "actionUndo");
+        QAction *redo = action(w, "actionRedo");
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QVERIFY(annotations(w).isEmpty());
+        redo->trigger();
+        QCOMPARE(annotations(w).size(), 1);
+    }
+
+    void propertyMenus_editTheLineRecord()
+    {
+        DrawingProperty line;
+        line.pen.setStyle(Qt::DashLine);
+        line.pen.setWidthF(12.0);
+        QVERIFY(writePenStyleFile(penStylePath(), line, DrawingProperty(), DrawingProperty()));
+
+        PreviewWindow *w = open(0);
+        PenStyleAction *style = styleAction(w);
+        PenWidthAction *width = widthAction(w);
+        QVERIFY(style && width);
+        // Showing the stored style changes nothing; the width shows held to 8.
+        QCOMPARE(style->comboBox()->currentIndex(), 1);
+        QCOMPARE(w->lineProperties().pen.style(), Qt::DashLine);
+        QCOMPARE(width->spinBox()->value(), 8);
+        QCOMPARE(w->lineProperties().pen.widthF(), 12.0);
+
+        style->comboBox()->setCurrentIndex(2);
+        QCOMPARE(w->lineProperties().pen.style(), Qt::DotLine);
+        width->spinBox()->setValue(3);
+        QCOMPARE(w->lineProperties().pen.widthF(), 3.0);
+
+        answerNextDialog([](QWidget *modal) {
+            auto *dialog = qobject_cast<QColorDialog *>(modal);
+            QVERIFY(dialog);
+            dialog->setCurrentColor(QColor(10, 20, 200));
+            dialog->accept();
+        });
+        action(w, "actionLineColor")->trigger();
+        QCOMPARE(w->lineProperties().pen.color(), QColor(10, 20, 200));
+        const QImage icon = action(w, "actionLineColor")->icon().pixmap(20, 20).toImage();
+        QCOMPARE(icon.pixelColor(0, 0), QColor(10, 20, 200));
+        QCOMPARE(icon.pixelColor(19, 19), QColor(10, 20, 200));
+
+        drag(w, QPointF(20, 20), QPointF(120, 60));
+        const QPen drawn = static_cast<QGraphicsLineItem *>(annotations(w).first())->pen();
+        QCOMPARE(drawn.style(), Qt::DotLine);
+        QCOMPARE(drawn.widthF(), 3.0);
+        QCOMPARE(drawn.color(), QColor(10, 20, 200));
+    }
+
+    void closingWithoutAnnotations_closesAtOnceAndLeavesMap()
+    {
+        QPointer<PreviewWindow> w = open(0);
+        QVERIFY(w->close());
+        QVERIFY(!previews.contains(photoPath(0)));
+        QTRY_VERIFY(!w);
+        QVERIFY(QFile::exists(penStylePath()));
+    }
+
+    void cancelInClosePrompt_keepsWindowButFileIsWritten()
+    {
+        QPointer<PreviewWindow> w = open(0);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        widthAction(w)->spinBox()->setValue(6);
+
+        PromptRecord prompt;
+        answerPrompt(QMessageBox::Cancel, &prompt);
+        QVERIFY(!w->close());
+        QVERIFY(prompt.shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(previews.value(photoPath(0)), w.data());
+        QCOMPARE(annotations(w).size(), 1);
+
+        DrawingProperty line, measure, text;
+        readPenStyleFile(penStylePath(), line, measure, text);
+        QCOMPARE(line.pen.widthF(), 6.0);
+    }
+
+    void closePromptAnsweredSave_savesThenCloses()
+    {
+        QPointer<PreviewWindow> w = open(0);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        answerPrompt(QMessageBox::Save);
+        answerSaveDialog(outPath("onclose.png"));
+        QVERIFY(w->close());
+        QVERIFY(QFile::exists(outPath("onclose.png")));
+        QVERIFY(!previews.contains(photoPath(0)));
+        QTRY_VERIFY(!w);
+    }
+
+    void twoWindowsClosedInReverseOrder_lastClosedWins()
+    {
+        PreviewWindow *first = open(0);
+        PreviewWindow *second = open(1);
+        widthAction(first)->spinBox()->setValue(7);
+        widthAction(second)->spinBox()->setValue(4);
+
+        QVERIFY(second->close());
+        QVERIFY(first->close());
+
+        DrawingProperty line, measure, text;
+        readPenStyleFile(penStylePath(), line, measure, text);
+        QCOMPARE(line.pen.widthF(), 7.0);
+        QVERIFY(previews.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPreviewWindow)
+#include "tst_previewwindow.moc"
