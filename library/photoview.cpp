@@ -1,5 +1,6 @@
 #include "library/photoview.h"
 
+#include "annotate/previewwindow.h"
 #include "app/globalsettings.h"
 #include "app/productinfo.h"
 #include "library/photo.h"
@@ -17,12 +18,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSaveFile>
-#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QUrl>
@@ -247,7 +246,7 @@ void PhotoView::OpenItem(const QModelIndex &index)
         return;
     const QString path = index.data(Qt::ToolTipRole).toString();
     if (!isVideoList()) {
-        showPhotoWindow(photos.at(index.row())->get_fullpath());
+        showPhotoWindow(index.row());
         return;
     }
     const QString videoPath = path.left(qMax(0, path.size() - 4)) + QLatin1String(ProductInfo::videoSuffix);
@@ -255,17 +254,22 @@ void PhotoView::OpenItem(const QModelIndex &index)
     player->showNormal();
 }
 
-void PhotoView::showPhotoWindow(const QString &path)
+void PhotoView::showPhotoWindow(int row)
 {
-    // A plain picture window; the annotation window takes its place once it exists.
-    auto *window = new QScrollArea;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QFileInfo(path).fileName());
-    auto *label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(loadBoundedImage(path)));
-    window->setWidget(label);
-    window->resize(800, 600);
+    // One window per photo: a photo shown already gets its window back, maximised.
+    const QString key = photos.at(row)->get_fullpath();
+    if (PreviewWindow *open = previews.value(key)) {
+        QWidget *active = QApplication::activeWindow();
+        if (active && active != open)
+            active->showMinimized();
+        open->showMaximized();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto *window = new PreviewWindow(nullptr, photos, row, previews);
     window->showNormal();
+    previews.insert(key, window);
 }
 
 void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)

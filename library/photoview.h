@@ -72,7 +72,7 @@ private:
     void deleteAllEntries();
     void saveAllEntries();
     void saveEntryAs(const QString &path);
-    void showPhotoWindow(const QString &path);
+    void showPhotoWindow(int row);
 
     // Shadows QAbstractItemView::model(); callers outside reach the model as QListView::model().
     QStandardItemModel *model;

@@ -7,6 +7,7 @@
 #include "annotate/previewwindow.h"
 #include "app/globalsettings.h"
 #include "library/photo.h"
+#include "library/photoview.h"
 #include "tests/common/testenvironment.h"
 
 #include <QAbstractButton>
@@ -34,31 +35,61 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
-// Answers the next modal dialog once it shows; gives up after a few seconds so that a
-// dialog that never comes cannot answer a later one.
-void answerNextDialog(std::function<void(QWidget *)> answer)
+// Answers the modal dialogs a test expects, in order: each answer waits until a dialog
+// of its kind is the active modal widget. The fixture clears what a test left over, so
+// an answer never reaches a later test's dialog.
+class DialogAnswers
 {
-    auto *timer = new QTimer;
-    auto polls = std::make_shared<int>(0);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, polls] {
+public:
+    DialogAnswers()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    }
+
+    template<typename Dialog>
+    void expect(std::function<void(Dialog *)> answer)
+    {
+        m_queue.append([answer](QWidget *modal) {
+            auto *dialog = qobject_cast<Dialog *>(modal);
+            if (!dialog)
+                return false;
+            answer(dialog);
+            return true;
+        });
+        m_timer.start();
+    }
+
+    int pending() const { return m_queue.size(); }
+
+    void clear()
+    {
+        m_queue.clear();
+        m_timer.stop();
+    }
+
+private:
+    void poll()
+    {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (++*polls > 500) {
-                timer->stop();
-                timer->deleteLater();
-            }
+        if (!modal || m_queue.isEmpty() || modal == m_lastAnswered)
             return;
+        if (m_queue.first()(modal)) {
+            m_lastAnswered = modal;
+            m_queue.removeFirst();
+            if (m_queue.isEmpty())
+                m_timer.stop();
         }
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
+    }
+
+    QTimer m_timer;
+    QList<std::function<bool(QWidget *)>> m_queue;
+    QPointer<QWidget> m_lastAnswered;
+};
 
 struct PromptRecord
 {
@@ -68,42 +99,11 @@ struct PromptRecord
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-// Answers the save prompt with the given button and records what it showed.
-void answerPrompt(QMessageBox::StandardButton button, PromptRecord *record = nullptr)
-{
-    answerNextDialog([button, record](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        if (record) {
-            record->shown = true;
-            record->caption = box->windowTitle();
-            record->text = box->text();
-            record->defaultButton = box->standardButton(box->defaultButton());
-        }
-        box->button(button)->click();
-    });
-}
-
 struct FileDialogRecord
 {
     QString caption;
     QStringList filters;
 };
-
-// Answers the save dialog with the given file name.
-void answerSaveDialog(const QString &fileName, FileDialogRecord *record = nullptr)
-{
-    answerNextDialog([fileName, record](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        if (record) {
-            record->caption = dialog->windowTitle();
-            record->filters = dialog->nameFilters();
-        }
-        dialog->selectFile(fileName);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
 
 } // namespace
 
@@ -116,6 +116,34 @@ private:
     QMap<QString, PreviewWindow *> previews;
     QList<QPointer<PreviewWindow>> windows;
     const QList<QSize> sizes = { QSize(200, 100), QSize(300, 150), QSize(120, 90) };
+    DialogAnswers dialogs;
+
+    // Answers the save prompt with the given button and records what it showed.
+    void answerPrompt(QMessageBox::StandardButton button, PromptRecord *record = nullptr)
+    {
+        dialogs.expect<QMessageBox>([button, record](QMessageBox *box) {
+            if (record) {
+                record->shown = true;
+                record->caption = box->windowTitle();
+                record->text = box->text();
+                record->defaultButton = box->standardButton(box->defaultButton());
+            }
+            box->button(button)->click();
+        });
+    }
+
+    // Answers the save dialog with the given file name.
+    void answerSaveDialog(const QString &fileName, FileDialogRecord *record = nullptr)
+    {
+        dialogs.expect<QFileDialog>([fileName, record](QFileDialog *dialog) {
+            if (record) {
+                record->caption = dialog->windowTitle();
+                record->filters = dialog->nameFilters();
+            }
+            dialog->selectFile(fileName);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    }
 
     QString photoPath(int i) const { return photos.at(i)->get_fullpath(); }
     QString outPath(const QString &name) const { return QDir(pictureDir).filePath(name); }
@@ -206,12 +234,16 @@ private slots:
 
     void cleanup()
     {
+        const int unanswered = dialogs.pending();
+        dialogs.clear();
         for (const QPointer<PreviewWindow> &w : qAsConst(windows))
             delete w.data();
         windows.clear();
         previews.clear();
         qDeleteAll(photos);
         photos.clear();
+        // Every dialog a test expected must have come.
+        QCOMPARE(unanswered, 0);
     }
 
     void newWindow_showsPhotoAtIndexAndMapsItsPath()
@@ -542,9 +574,7 @@ private slots:
         width->spinBox()->setValue(3);
         QCOMPARE(w->lineProperties().pen.widthF(), 3.0);
 
-        answerNextDialog([](QWidget *modal) {
-            auto *dialog = qobject_cast<QColorDialog *>(modal);
-            QVERIFY(dialog);
+        dialogs.expect<QColorDialog>([](QColorDialog *dialog) {
             dialog->setCurrentColor(QColor(10, 20, 200));
             dialog->accept();
         });
@@ -601,6 +631,42 @@ private slots:
         QVERIFY(QFile::exists(outPath("onclose.png")));
         QVERIFY(!previews.contains(photoPath(0)));
         QTRY_VERIFY(!w);
+    }
+
+    void photoList_opensOneWindowPerPhotoAndRaisesItMaximised()
+    {
+        auto view = std::make_unique<PhotoView>();
+        view->setObjectName("PhotolistView");
+        view->new_file(photoPath(0));
+        view->new_file(photoPath(1));
+        const auto previewWindows = [] {
+            QList<PreviewWindow *> found;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *w = qobject_cast<PreviewWindow *>(widget))
+                    found << w;
+            }
+            return found;
+        };
+        const QModelIndex second = view->QListView::model()->index(1, 0);
+
+        view->OpenItem(second);
+        QCOMPARE(previewWindows().size(), 1);
+        QPointer<PreviewWindow> first = previewWindows().first();
+        QVERIFY(first->isVisible());
+        QVERIFY(!first->isMaximized());
+        QCOMPARE(first->picturePath(), photoPath(1));
+        QCOMPARE(first->pictureIndex(), 1);
+
+        view->OpenItem(second);
+        QCOMPARE(previewWindows().size(), 1);
+        QVERIFY(first->isMaximized());
+
+        // Closed, the photo opens in a new window.
+        QVERIFY(first->close());
+        QTRY_VERIFY(!first);
+        view->OpenItem(second);
+        QCOMPARE(previewWindows().size(), 1);
+        qDeleteAll(previewWindows());
     }
 
     void twoWindowsClosedInReverseOrder_lastClosedWins()
