@@ -21,6 +21,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -40,8 +41,10 @@
 namespace {
 
 // Answers the modal dialogs a test expects, in order: each answer waits until a dialog
-// of its kind is the active modal widget. The fixture clears what a test left over, so
-// an answer never reaches a later test's dialog.
+// of its kind is the active modal widget, and is tried again until it reports the
+// dialog finished (a file dialog may still be loading its folder). A dialog that will
+// not finish is rejected after a while, so the test fails instead of hanging. The
+// fixture clears what a test left over, so an answer never reaches a later test.
 class DialogAnswers
 {
 public:
@@ -51,15 +54,13 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
     }
 
+    // answer returns true once the dialog is finished.
     template<typename Dialog>
-    void expect(std::function<void(Dialog *)> answer)
+    void expect(std::function<bool(Dialog *)> answer)
     {
         m_queue.append([answer](QWidget *modal) {
             auto *dialog = qobject_cast<Dialog *>(modal);
-            if (!dialog)
-                return false;
-            answer(dialog);
-            return true;
+            return dialog && answer(dialog);
         });
         m_timer.start();
     }
@@ -70,6 +71,7 @@ public:
     {
         m_queue.clear();
         m_timer.stop();
+        m_attempts = 0;
     }
 
 private:
@@ -81,14 +83,21 @@ private:
         if (m_queue.first()(modal)) {
             m_lastAnswered = modal;
             m_queue.removeFirst();
+            m_attempts = 0;
             if (m_queue.isEmpty())
                 m_timer.stop();
+        } else if (++m_attempts > 1000) {
+            qWarning("gave up answering %s", modal->metaObject()->className());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            m_attempts = 0;
         }
     }
 
     QTimer m_timer;
     QList<std::function<bool(QWidget *)>> m_queue;
     QPointer<QWidget> m_lastAnswered;
+    int m_attempts = 0;
 };
 
 struct PromptRecord
@@ -129,6 +138,7 @@ private:
                 record->defaultButton = box->standardButton(box->defaultButton());
             }
             box->button(button)->click();
+            return true;
         });
     }
 
@@ -140,8 +150,16 @@ private:
                 record->caption = dialog->windowTitle();
                 record->filters = dialog->nameFilters();
             }
-            dialog->selectFile(fileName);
+            // Typed into the name field: selectFile() leaves that field alone while it has
+            // focus. Accepted only once the dialog reports the name back.
+            if (dialog->selectedFiles().value(0) != fileName) {
+                dialog->selectFile(fileName);
+                if (auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit"))
+                    edit->setText(fileName);
+                return false;
+            }
             static_cast<QDialog *>(dialog)->accept();
+            return !dialog->isVisible();
         });
     }
 
@@ -577,6 +595,7 @@ private slots:
         dialogs.expect<QColorDialog>([](QColorDialog *dialog) {
             dialog->setCurrentColor(QColor(10, 20, 200));
             dialog->accept();
+            return true;
         });
         action(w, "actionLineColor")->trigger();
         QCOMPARE(w->lineProperties().pen.color(), QColor(10, 20, 200));
