@@ -182,7 +182,9 @@ double VideoRecorder::duration() const
 
 qint64 VideoRecorder::framesDue(qint64 elapsedMs, double framesPerSecond)
 {
-    return qint64(std::floor(elapsedMs * framesPerSecond / 1000.0)) + 1;
+    // Rounded, so that a frame arriving up to half a frame early or late still
+    // takes its own slot instead of being skipped now and repeated next time.
+    return std::llround(elapsedMs * framesPerSecond / 1000.0) + 1;
 }
 
 QString VideoRecorder::pipeline(int fd, const cv::Size &frameSize, double framesPerSecond)

@@ -49,7 +49,7 @@ public:
     double duration() const;
 
     // How many frames a file at framesPerSecond must hold once a frame has been
-    // written elapsedMs after its first frame.
+    // written elapsedMs after its first frame (to the nearest frame).
     static qint64 framesDue(qint64 elapsedMs, double framesPerSecond);
     // The GStreamer pipeline that encodes I420 frames into the file descriptor fd.
     static QString pipeline(int fd, const cv::Size &frameSize, double framesPerSecond);

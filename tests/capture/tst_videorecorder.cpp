@@ -35,8 +35,10 @@ private slots:
         QTest::addColumn<double>("fps");
         QTest::addColumn<qint64>("expected");
         QTest::addRow("first frame") << qint64(0) << 30.0 << qint64(1);
-        QTest::addRow("just before the second slot") << qint64(33) << 30.0 << qint64(1);
-        QTest::addRow("second slot") << qint64(34) << 30.0 << qint64(2);
+        QTest::addRow("second frame early by 13 ms") << qint64(20) << 30.0 << qint64(2);
+        QTest::addRow("second frame late by 13 ms") << qint64(46) << 30.0 << qint64(2);
+        QTest::addRow("more than half a frame late") << qint64(51) << 30.0 << qint64(3);
+        QTest::addRow("early by more than half a frame") << qint64(16) << 30.0 << qint64(1);
         QTest::addRow("ten seconds at 30") << qint64(10000) << 30.0 << qint64(301);
         QTest::addRow("ten seconds at 29") << qint64(10000) << 29.0 << qint64(291);
         QTest::addRow("width rule for 2592") << qint64(1000) << 19200.0 / 2592 << qint64(8);
