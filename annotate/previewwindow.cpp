@@ -340,8 +340,10 @@ void PreviewWindow::setScaleValue(int value)
     scaleLabel->setText(QString(" %1% ").arg(value));
 }
 
-QImage PreviewWindow::renderPicture() const
+QImage PreviewWindow::renderPicture()
 {
+    if (scene->focusItem())
+        scene->setFocusItem(nullptr);
     const QRectF area = scene->sceneRect();
     QImage image(int(area.width()), int(area.height()), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())

@@ -58,8 +58,9 @@ public:
     const DrawingProperty &measureProperties() const { return measureProperty; }
     const DrawingProperty &textProperties() const { return textProperty; }
 
-    // The annotated picture at the picture's own size; null for an empty scene.
-    QImage renderPicture() const;
+    // The annotated picture at the picture's own size; null for an empty scene. A note
+    // being typed is finished first, so that no cursor or focus frame is drawn.
+    QImage renderPicture();
 
 protected:
     // Writes the pen style file, then asks about unsaved annotations; Cancel keeps

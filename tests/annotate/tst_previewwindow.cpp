@@ -488,6 +488,31 @@ private slots:
         QCOMPARE(w->undoHistory()->count(), 0);
     }
 
+    void copyWhileTypingNote_endsEditingAndCopiesNoEditorMarks()
+    {
+        PreviewWindow *w = open(0);
+        w->findChild<QToolButton *>("noteButton")->click();
+        QTest::mouseClick(w->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w->graphicsView()->mapFromScene(QPointF(50, 30)));
+        QTest::keyClicks(w->graphicsView()->viewport(), "Cell 12");
+        auto *note = static_cast<DiagramTextItem *>(annotations(w).first());
+        QVERIFY(note->hasFocus());
+
+        action(w, "actionCopyToClipboard")->trigger();
+        QVERIFY(!note->hasFocus());
+        QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(w->undoHistory()->count(), 1);
+        // Nothing but the photo along the note's outline: no focus frame.
+        const QImage copied = QApplication::clipboard()->image();
+        const QRect outline = note->sceneBoundingRect().toAlignedRect();
+        for (int x = outline.left(); x <= outline.right(); ++x) {
+            for (int y : { outline.top(), outline.bottom() }) {
+                if (copied.pixelColor(x, y) != QColor(Qt::gray))
+                    QFAIL(qPrintable(QString("mark at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void navigatingToPhotoShownElsewhere_mapsItToNavigatingWindow()
     {
         PreviewWindow *other = open(1);
