@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -58,6 +61,18 @@ void addNoLanguageRowWhenEmpty()
         QTest::newRow("no translation sources") << QString();
 }
 
+
+// Qt's own translation for a locale such as "pt_BR" or "de_DE", or an empty string.
+QString qtTranslationFor(const QString &locale)
+{
+    const QString dir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const QString &name : {locale, locale.section('_', 0, 0)}) {
+        const QString path = dir + "/qtbase_" + name + ".qm";
+        if (!name.isEmpty() && QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
 
 QString shippedPath(const QString &language)
 {
@@ -121,6 +136,36 @@ private slots:
         QVERIFY2(!translated.isEmpty(), qPrintable(context + " \"" + source + "\" is not translated"));
         QVERIFY2(translated != source, qPrintable(context + " \"" + source + "\" is left in English"));
         QCOMPARE(TranslationFile::placeMarkers(translated), TranslationFile::placeMarkers(source));
+    }
+
+    void standardButtons_followTheLanguageWhereQtTranslatesThem_data()
+    {
+        shippedFile_loadsBesideTheProgram_data();
+    }
+
+    void standardButtons_followTheLanguageWhereQtTranslatesThem()
+    {
+        QFETCH(QString, language);
+        if (language.isEmpty())
+            QSKIP("translations/ holds no translation sources");
+        QTranslator translator;
+        QVERIFY(translator.load(shippedPath(language)));
+        const QString qtFile = qtTranslationFor(translator.language());
+        if (qtFile.isEmpty())
+            QSKIP(qPrintable("Qt ships no translation for " + translator.language()));
+        QTranslator qt;
+        QVERIFY(qt.load(qtFile));
+
+        QCoreApplication::installTranslator(&translator);
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+        const QString yes = box.button(QMessageBox::Yes)->text();
+        const QString cancel = box.button(QMessageBox::Cancel)->text();
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(yes, qt.translate("QPlatformTheme", "&Yes"));
+        QCOMPARE(cancel, qt.translate("QPlatformTheme", "Cancel"));
+        QVERIFY(yes != "&Yes");
     }
 };
 
