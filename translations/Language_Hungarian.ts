@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>A teljes képernyős módból az Esc billentyűvel léphet ki</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>No device detected, please connect your Camera directly to your PC USB port!</source>
+        <translation>Nem található eszköz, csatlakoztassa a kamerát közvetlenül a számítógép USB-portjához!</translation>
+    </message>
+    <message>
+        <source>Haldimor</source>
+        <translation>Haldimor</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotó</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videó</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Felvétel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Fotók mappája</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Videók mappája</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Felbontás</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Dátum/idő</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Szálkereszt</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Teljes képernyős mód</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6 MP)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7 MP)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8 MP)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9 MP)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Névjegy...</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Időzítő</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>The camera was found but could not be opened. Close other programs that use it; retrying...</source>
+        <translation>A kamera megvan, de nem sikerült megnyitni. Zárja be a kamerát használó többi programot; újrapróbálkozás...</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>A(z) %1 mentése nem sikerült: %2</translation>
+    </message>
+    <message>
+        <source>Could not record %1: %2</source>
+        <translation>A(z) %1 videó felvétele nem sikerült: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Időzítő</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotó</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videó</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Kezdés ideje</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>yyyy.MM.dd. hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Időköz (mp):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Videó hossza (mp):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Darabszám:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Elkészült:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Indítás</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>A kezdés idejének későbbinek kell lennie a jelenlegi rendszeridőnél!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Folytonos vonal</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Szaggatott vonal</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Pontozott vonal</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Pontvonal</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Kétpontvonal</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Vonalvastagság</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Nem sikerült írni a(z) %1 fájlt: %2.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Összes mentése</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Összes törlése</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Eltávolítás a listából</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Biztosan eltávolítja a kijelölt fotókat a listából?</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Teljes képernyős mód</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>A szolgáltatás nem érhető el</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>A QMediaPlayer objektumnak nincs érvényes szolgáltatása.
+Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Betöltés...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Várakozás adatokra</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Pufferelés %4%</translation>
+    </message>
+</context>
+</TS>

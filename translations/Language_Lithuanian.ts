@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="lt_LT">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Paspauskite Esc, kad išeitumėte iš viso ekrano režimo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>No device detected, please connect your Camera directly to your PC USB port!</source>
+        <translation>Įrenginys neaptiktas – prijunkite kamerą tiesiai prie kompiuterio USB prievado!</translation>
+    </message>
+    <message>
+        <source>Haldimor</source>
+        <translation>Haldimor</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Nuotrauka</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Failas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Parinktys</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Fiksavimas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Žinynas</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Nuotraukų aplankas</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Vaizdo įrašų aplankas</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Išeiti</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Skyra</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/laikas</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Kryželis</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Viso ekrano režimas</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6 MP)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7 MP)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8 MP)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9 MP)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Įjungta</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Apie programą...</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Laikmatis</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lietuvių</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>The camera was found but could not be opened. Close other programs that use it; retrying...</source>
+        <translation>Kamera rasta, bet jos nepavyko atverti. Uždarykite kitas ją naudojančias programas; bandoma dar kartą...</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Nepavyko įrašyti %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not record %1: %2</source>
+        <translation>Nepavyko įrašyti vaizdo įrašo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Laikmatis</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Nuotrauka</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vaizdo įrašas</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Pradžios laikas</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervalas (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Įrašo trukmė (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Iš viso:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Užfiksuota:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Pradėti</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stabdyti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Įspėjimas</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>Pradžios laikas turi būti vėlesnis nei dabartinis sistemos laikas!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Ištisinė linija</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Brūkšninė linija</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Taškinė linija</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Brūkšnio ir taško linija</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Brūkšnio ir dviejų taškų linija</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Linijos storis</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Nepavyko įrašyti failo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atverti</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Įrašyti kaip</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Įrašyti visus</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopijuoti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Šalinti</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Šalinti visus</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Išimti iš sąrašo</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Ar tikrai norite išimti pažymėtas nuotraukas iš sąrašo?</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Viso ekrano režimas</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Paslauga nepasiekiama</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>QMediaPlayer objektas neturi tinkamos paslaugos.
+Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Įkeliama...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Laukiama duomenų</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Buferizuojama %4&#xa0;%</translation>
+    </message>
+</context>
+</TS>
