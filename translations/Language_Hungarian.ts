@@ -388,4 +388,108 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
         <translation>Pufferelés %4%</translation>
     </message>
 </context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Képelőnézet</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Előnézet méretezése</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Másolás a vágólapra</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Fájl másolása</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Előző kép</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő kép</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Rajzolás</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Vonal tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Szöveg tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Nyíl</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Szabadkézi</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Téglalap</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Vonalszín</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Betűtípus választása</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Szövegszín</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Haldimor</source>
+        <translation>Haldimor</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>A kép módosult.
+Menti a változtatásokat?</translation>
+    </message>
+</context>
 </TS>

@@ -388,4 +388,108 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
         <translation>Buferizuojama %4&#xa0;%</translation>
     </message>
 </context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Vaizdo peržiūra</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Peržiūros mastelis</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Įrankiai</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redagavimas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Įrašyti</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopijuoti į iškarpinę</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Kopijuoti failą</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Ankstesnė nuotrauka</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Kita nuotrauka</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Pakartoti</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Piešimas</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linijos savybės</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Užrašas</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Teksto savybės</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linija</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Rodyklė</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Laisva ranka</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Stačiakampis</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linijos spalva</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Pasirinkti šriftą</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Teksto spalva</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Haldimor</source>
+        <translation>Haldimor</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Vaizdas buvo pakeistas.
+Ar norite įrašyti pakeitimus?</translation>
+    </message>
+</context>
 </TS>

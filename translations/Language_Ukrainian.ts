@@ -388,4 +388,108 @@ Please check the media service plugins are installed.</source>
         <translation>Буферизація %4&#xa0;%</translation>
     </message>
 </context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Перегляд зображення</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Масштаб перегляду</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Інструменти</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редагування</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копіювати в буфер обміну</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Копіювати файл</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Попереднє фото</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Наступне фото</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Малювання</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Властивості лінії</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Напис</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Властивості тексту</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрілка</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Від руки</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямокутник</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Колір лінії</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Вибрати шрифт</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Колір тексту</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Haldimor</source>
+        <translation>Haldimor</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Зображення було змінено.
+Зберегти зміни?</translation>
+    </message>
+</context>
 </TS>
