@@ -7,6 +7,20 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
 CaptureThread::CaptureThread(ImageBuffer *buffer, int deviceIndex, int width, int height, QObject *parent)
     : QThread(parent)
     , frameBuffer(buffer)
@@ -25,16 +39,24 @@ CaptureThread::~CaptureThread() = default;
 void CaptureThread::run()
 {
     cv::Mat frame;
+    frameCount = 0;
+    lastFrameAt = monotonicMs();
     forever {
         stopMutex.lock();
         if (stopRequested)
             break;
         stopMutex.unlock();
 
-        if (captureHandle && captureHandle->read(frame))
+        if (captureHandle && captureHandle->read(frame)) {
+            ++frameCount;
+            waitingForPlace = true;
             frameBuffer->addFrame(frame);
+            lastFrameAt = monotonicMs();
+            waitingForPlace = false;
+        }
         QThread::msleep(30);
     }
+    lastFrameAt = -1;
     stopRequested = false;
     frameBuffer->cancelProducerWake();
     stopMutex.unlock();
@@ -99,6 +121,22 @@ void CaptureThread::changeSize(int width, int height)
 int CaptureThread::deviceIndex() const
 {
     return cameraIndex;
+}
+
+qint64 CaptureThread::msSinceLastFrame() const
+{
+    // The flag is read first: the loop updates the time before it clears the flag.
+    if (waitingForPlace)
+        return 0;
+    const qint64 last = lastFrameAt;
+    if (last < 0)
+        return 0;
+    return std::max<qint64>(0, monotonicMs() - last);
+}
+
+qint64 CaptureThread::framesCaptured() const
+{
+    return frameCount;
 }
 
 bool isCamSize(int deviceIndex, int width, int height)

@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 class CameraDevice;
@@ -35,6 +36,14 @@ public:
     // The camera's device index as given at construction.
     int deviceIndex() const;
 
+    // How long the camera has been silent, in ms: since its last frame, or since
+    // the loop started when none has come yet. 0 while the loop is not running or
+    // waits for a free place in the buffer (then the camera is not to blame).
+    // Safe from any thread.
+    qint64 msSinceLastFrame() const;
+    // Frames the camera delivered since the loop last started. Safe from any thread.
+    qint64 framesCaptured() const;
+
 protected:
     void run() override;
 
@@ -44,6 +53,10 @@ private:
     const int cameraIndex;
     QMutex stopMutex;
     bool stopRequested = false;
+    // Monotonic ms of the camera's last sign of life; -1 while the loop is not running.
+    std::atomic<qint64> lastFrameAt{-1};
+    std::atomic<bool> waitingForPlace{false};
+    std::atomic<qint64> frameCount{0};
 };
 
 // True when the camera at deviceIndex delivers frames of exactly width x height
