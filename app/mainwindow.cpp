@@ -86,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->setSizeGripEnabled(false);
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
+    connect(frameWatchdog, &QTimer::timeout, this, &MainWindow::doFrameWatchdog);
     if (!controller)
         cameraTimer->start(1500);
 
@@ -97,6 +98,7 @@ MainWindow::~MainWindow()
 {
     iconTimer->stop();
     cameraTimer->stop();
+    frameWatchdog->stop();
     messageLabel.reset();
     disconnectCamera();
     // A recording still open at the end was finished by the teardown; its end report
@@ -113,6 +115,8 @@ void MainWindow::initGui()
     iconTimer = new QTimer(this);
     videoSize = QSize(640, 480);
     cameraTimer = new QTimer(this);
+    frameWatchdog = new QTimer(this);
+    frameWatchdog->setInterval(frameWatchdogIntervalMs);
 
     messageLabel = std::make_unique<QLabel>();
     messageLabel->setAutoFillBackground(true);
@@ -271,7 +275,10 @@ void MainWindow::connectToCamera(int width, int height)
     GlobalSettings *settings = GlobalSettings::instance();
     const QSize requested = requestedLiveSize(deviceType, settings->lastDeviceType, QSize(width, height));
     showResolutionEntries(deviceType);
-    settings->lastDeviceType = deviceType;
+    // An attempt that finds nothing attached keeps the stored model, so that a camera
+    // plugged back in (or attached after a start without it) gets its stored size again.
+    if (deviceType != unknownDeviceType || cameraIndex != -1)
+        settings->lastDeviceType = deviceType;
 
     if (cameraIndex == -1) {
         showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
@@ -317,6 +324,7 @@ void MainWindow::connectToCamera(int width, int height)
 
     controller->captureThread->start(QThread::IdlePriority);
     processing->start(QThread::InheritPriority);
+    frameWatchdog->start();
 }
 
 void MainWindow::showCameraMessage(const QString &text)
@@ -347,6 +355,7 @@ void MainWindow::disconnectCamera()
 {
     if (!controller)
         return;
+    frameWatchdog->stop();
     ProcessingThread *processing = controller->processingThread;
     disconnect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame);
     disconnect(this, &MainWindow::newProcessingFlags, processing, &ProcessingThread::updateProcessingFlags);
@@ -365,9 +374,37 @@ void MainWindow::disconnectCamera()
     controller.reset();
 }
 
+void MainWindow::doFrameWatchdog()
+{
+    if (!controller || !controller->captureThread || !controller->captureThread->isRunning())
+        return;
+    const CaptureThread *capture = controller->captureThread;
+    const qint64 silent = capture->msSinceLastFrame();
+    const int limit = capture->framesCaptured() > 0 ? cameraSilenceLimitMs : firstFrameLimitMs;
+    if (silent > limit)
+        cameraLost(silent);
+}
+
+void MainWindow::cameraLost(qint64 silentMs)
+{
+    qWarning().noquote() << QString("Camera lost: no frame for %1 ms.").arg(silentMs);
+    // Stopping the processing thread finishes a running recording; its end report
+    // arrives afterwards and lists the video as usual.
+    disconnectCamera();
+    {
+        QSignalBlocker blocker(ui->actionVideo);
+        ui->actionVideo->setChecked(false);
+    }
+    // The last picture would pass for a live one and be captured by the commands.
+    ui->frameLabel->clear();
+    showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
+    cameraTimer->start(1500);
+}
+
 void MainWindow::updateFrame(const QImage &frame)
 {
-    if (frame.isNull())
+    // Frames still queued when the camera was disconnected are dropped.
+    if (frame.isNull() || !controller)
         return;
     ui->frameLabel->setPixmap(QPixmap::fromImage(frame));
     const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);

@@ -34,6 +34,13 @@ public:
     // Half a dots-per-metre value, rounded with halves going up (photos are tagged so).
     static int halvedDotsPerMeter(int dotsPerMeter);
 
+    // A camera silent for longer than this is taken as gone (unplugged, or its
+    // source ended); the first frame after connecting may take longer.
+    static constexpr int cameraSilenceLimitMs = 2000;
+    static constexpr int firstFrameLimitMs = 5000;
+    // How often the frame watchdog looks at the camera.
+    static constexpr int frameWatchdogIntervalMs = 500;
+
     // Read access for the start-up code and the tests.
     const MainWindowForm &form() const { return *ui; }
     Controller *cameraController() const { return controller.get(); }
@@ -44,6 +51,7 @@ public:
     QLabel *hoverPreview() const { return previewLabel.get(); }
     QTimer *cameraRetryTimer() const { return cameraTimer; }
     QTimer *recordingIconTimer() const { return iconTimer; }
+    QTimer *frameWatchdogTimer() const { return frameWatchdog; }
 
 signals:
     // Carries the per-frame switches to the processing thread.
@@ -70,6 +78,9 @@ public slots:
     void VideoCaptureStatus(QString aviFilename, int Status);
     // Alternates the video icon while a recording runs.
     void doIconTimer();
+    // Tears the pipeline down and goes back to connection attempts when the
+    // camera has stopped delivering frames.
+    void doFrameWatchdog();
 
     // Offers the languages whose translation files lie beside the executable.
     void setLanguage(bool loaded, QTranslator *translator);
@@ -111,11 +122,13 @@ private:
     // Writes an image; on failure tells the user why in the status bar.
     bool saveImage(const QImage &image, const QString &fileName, int quality);
     void reportFailure(const QString &text);
+    void cameraLost(qint64 silentMs);
 
     std::unique_ptr<MainWindowForm> ui;
     QLabel *sizeInfoLabel = nullptr;
     QTimer *iconTimer = nullptr;
     QTimer *cameraTimer = nullptr;
+    QTimer *frameWatchdog = nullptr;
     // Without a parent while not shown over the live view.
     std::unique_ptr<QLabel> messageLabel;
     std::unique_ptr<QLabel> previewLabel;

@@ -262,7 +262,8 @@ private slots:
         for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
             QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
         QVERIFY(window->cameraRetryTimer()->isActive());
-        QCOMPARE(GlobalSettings::instance()->lastDeviceType, 7);
+        // Nothing attached: the stored model (none on a first start) is kept.
+        QCOMPARE(GlobalSettings::instance()->lastDeviceType, 0);
         // Without a camera the capture commands do nothing.
         QSignalSpy starts(window.get(), &MainWindow::startCapture);
         window->doCapturePhoto();

@@ -1,0 +1,204 @@
+#include "app/commandlineoptions.h"
+#include "app/globalsettings.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+#include "capture/controller.h"
+#include "capture/framelabel.h"
+#include "capture/virtualcamera.h"
+#include "library/photo.h"
+#include "library/photoview.h"
+#include "tests/capture/mediaprobe.h"
+#include "tests/common/testenvironment.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString noDeviceText = "No device detected, please connect your Camera directly to your PC USB port!";
+
+} // namespace
+
+// The virtual camera pulled out and plugged back in while the window shows it.
+class TestCameraRecovery : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> folders;
+    std::unique_ptr<MainWindow> window;
+
+    const MainWindowForm &ui() const { return window->form(); }
+    QString videoDir() const { return folders->path() + "/videos"; }
+    static int rows(PhotoView *view) { return view->photoList().size(); }
+
+    bool showsLivePicture() const
+    {
+        return window->cameraController() && !ui().frameLabel->pixmap(Qt::ReturnByValue).isNull();
+    }
+
+    void connectCamera(const QSize &storedSize)
+    {
+        GlobalSettings *settings = GlobalSettings::instance();
+        settings->lastDeviceType = 1;
+        settings->videoSize = storedSize;
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->doCameraTimer();
+        QVERIFY(window->cameraController());
+        QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);
+        QVERIFY(window->frameWatchdogTimer()->isActive());
+    }
+
+    // Waits until the window has given the camera up; returns how long that took.
+    qint64 waitForLoss()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 10000); }();
+        return clock.elapsed();
+    }
+
+    void verifyNoCameraState()
+    {
+        QLabel *message = window->noCameraMessage();
+        QCOMPARE(message->text(), noDeviceText);
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->parentWidget(), static_cast<QWidget *>(ui().frameLabel));
+        QVERIFY(ui().frameLabel->pixmap(Qt::ReturnByValue).isNull());
+        for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
+            QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+        QVERIFY(!window->frameWatchdogTimer()->isActive());
+        QVERIFY(window->cameraRetryTimer()->isActive());
+        QCOMPARE(window->cameraRetryTimer()->interval(), 1500);
+    }
+
+    static void verifyPlayable(const QString &file, double minSeconds)
+    {
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY2(media.ok, qPrintable(file));
+        QCOMPARE(media.codecName, QString("h264"));
+        QVERIFY2(media.formatName.contains("mp4"), qPrintable(media.formatName));
+        QVERIFY2(media.frames > 0 && media.duration >= minSeconds,
+                 qPrintable(QString("%1 frames, %2 s").arg(media.frames).arg(media.duration)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        CommandLineOptions options;
+        options.demo = true;
+        CommandLineOptions::setActive(options);
+        TestEnvironment::setIdentity();
+    }
+
+    void init()
+    {
+        VirtualCamera::setPlugged(true);
+        TestEnvironment::resetHome();
+        TestEnvironment::resetSettings();
+        folders = std::make_unique<QTemporaryDir>();
+        QVERIFY(folders->isValid());
+        GlobalSettings::instance()->setPhotoDir(folders->path() + "/photos");
+        GlobalSettings::instance()->setVideoDir(videoDir());
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        folders.reset();
+        VirtualCamera::setPlugged(true);
+    }
+
+    void unplug_duringLiveView_showsMessageAndReconnectsAtStoredSize()
+    {
+        connectCamera(QSize(2592, 1944));
+        QCOMPARE(window->liveSize(), QSize(2592, 1944));
+
+        VirtualCamera::setPlugged(false);
+        const qint64 lostAfter = waitForLoss();
+        QVERIFY2(lostAfter >= MainWindow::cameraSilenceLimitMs - 100, qPrintable(QString::number(lostAfter)));
+        verifyNoCameraState();
+
+        // Attempts go on while nothing is attached, and they keep the stored model and size.
+        QTest::qWait(3200);
+        QVERIFY(!window->cameraController());
+        QCOMPARE(GlobalSettings::instance()->lastDeviceType, 1);
+        QCOMPARE(GlobalSettings::instance()->videoSize, QSize(2592, 1944));
+
+        VirtualCamera::setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);
+        QCOMPARE(window->liveSize(), QSize(2592, 1944));
+        QCOMPARE(ui().frameLabel->pixmap(Qt::ReturnByValue).size(), QSize(2592, 1944));
+        QVERIFY(window->noCameraMessage()->isHidden());
+        for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
+            QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
+        QVERIFY(window->frameWatchdogTimer()->isActive());
+        // Connected again: the retry timer stops at its next tick.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraRetryTimer()->isActive(), 3000);
+    }
+
+    void unplug_duringRecording_finishesAndListsThePlayableVideo()
+    {
+        connectCamera(QSize(1280, 1024));
+        ui().actionVideo->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(window->recordingIconTimer()->isActive(), 10000);
+        QTest::qWait(2500);
+
+        VirtualCamera::setPlugged(false);
+        waitForLoss();
+        verifyNoCameraState();
+        QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 10000);
+        QVERIFY(!window->recordingIconTimer()->isActive());
+        QVERIFY(!ui().actionVideo->isChecked());
+
+        const QString first = ui().VideolistView->photoList().first()->get_fullpath();
+        QVERIFY2(first.startsWith(videoDir() + "/") && first.endsWith(".mp4"), qPrintable(first));
+        QVERIFY(QFile::exists(first.left(first.size() - 4) + ".jpg"));
+        // Recorded for 2.5 s and then 2 s without frames before the camera was given up.
+        verifyPlayable(first, 2.0);
+
+        // Back again: a new recording works and the first one is still there.
+        VirtualCamera::setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);
+        ui().actionVideo->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(window->recordingIconTimer()->isActive(), 10000);
+        QTest::qWait(1200);
+        ui().actionVideo->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 2, 20000);
+        QCOMPARE(ui().VideolistView->photoList().first()->get_fullpath(), first);
+        verifyPlayable(first, 2.0);
+        verifyPlayable(ui().VideolistView->photoList().last()->get_fullpath(), 0.5);
+        QCOMPARE(QDir(videoDir()).entryList({"*.mp4"}, QDir::Files).size(), 2);
+    }
+
+    void closing_whileTheCameraIsGone_keepsTheStoredModel()
+    {
+        connectCamera(QSize(2048, 1536));
+        VirtualCamera::setPlugged(false);
+        waitForLoss();
+        QVERIFY(window->close());
+        window.reset();
+
+        // The next start with the camera back asks for the size of the last session.
+        VirtualCamera::setPlugged(true);
+        TestEnvironment::resetSettings();
+        QCOMPARE(GlobalSettings::instance()->lastDeviceType, 1);
+        QCOMPARE(GlobalSettings::instance()->videoSize, QSize(2048, 1536));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->doCameraTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);
+        QCOMPARE(window->liveSize(), QSize(2048, 1536));
+    }
+};
+
+QTEST_MAIN(TestCameraRecovery)
+#include "tst_camerarecovery.moc"
