@@ -1,5 +1,6 @@
 #include "capture/processingthread.h"
 
+#include "capture/fragmentedmp4.h"
 #include "capture/imagebuffer.h"
 #include "capture/iplimagetoqimage.h"
 
@@ -59,6 +60,13 @@ void ProcessingThread::run()
         emit newFrame(frame);
         if (videoWriter.isOpened()) {
             videoWriter.write(workImage);
+            const QString problem = recording ? outputGuard.check(videoWriter.framesWritten()) : QString();
+            if (!problem.isEmpty()) {
+                qDebug().noquote() << QString("ERROR: Recording \"%1\" stopped: %2").arg(videoFileName, problem);
+                recording = false;
+                writeFailed = true;
+                emit recordingInterrupted(videoFileName, problem);
+            }
             if (!recording)
                 finishRecording();
         }
@@ -95,7 +103,16 @@ void ProcessingThread::finishRecording()
     finished.skippedFrames = videoWriter.skippedFrames();
     finished.seconds = videoWriter.duration();
     finished.writer = VideoRecorder::writerName(videoWriter.writer());
+    outputGuard.stop();
     videoWriter.release();
+    if (writeFailed) {
+        // A failed write may have cut the last fragment short, and some players
+        // refuse a file that ends inside a box.
+        writeFailed = false;
+        const qint64 cut = FragmentedMp4::trimUnfinishedTail(videoFileName);
+        if (cut > 0)
+            qDebug().noquote() << QString("Cut %1 bytes of an unfinished fragment off \"%2\"").arg(cut).arg(videoFileName);
+    }
     qDebug().noquote() << QString("Video finished: \"%1\", %2 frames, %3 s")
                               .arg(finished.fileName)
                               .arg(finished.frames)
@@ -187,10 +204,14 @@ void ProcessingThread::stopAvi()
 void ProcessingThread::startVideoCapture(const QString &fileName)
 {
     QMutexLocker locker(&settingsMutex);
-    if (videoWriter.isOpened())
+    if (videoWriter.isOpened()) {
+        outputGuard.stop();
         videoWriter.release();
+    }
     const double fps = recordingFrameRate();
     const bool opened = videoWriter.open(fileName, cv::Size(frameWidth, frameHeight), fps);
+    if (opened)
+        outputGuard.start(fileName, videoWriter.writer() == VideoRecorder::Writer::GStreamer);
     startError = opened ? QString() : videoWriter.errorString();
     if (opened)
         videoFileName = fileName;

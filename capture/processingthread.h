@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/processingflags.h"
+#include "capture/recordingguard.h"
 #include "capture/videorecorder.h"
 
 #include <QElapsedTimer>
@@ -76,6 +77,10 @@ signals:
     // Recording status of fileName, one of CaptureStatusCode: 1 after the file has
     // opened, 0 once it has been finished, -1 when it could not be opened.
     void captureStatus(QString fileName, int status);
+    // The recording into fileName had to end early because its file could not be
+    // written on (reason says why: a full disk, a removed folder, ...). What was
+    // recorded is finished as usual; its captureStatus 0 follows.
+    void recordingInterrupted(QString fileName, QString reason);
 
 public slots:
     // Takes over the per-frame switches.
@@ -112,6 +117,8 @@ private:
     QString videoFileName;
     std::atomic<bool> recording{false};
     VideoRecorder videoWriter;
+    RecordingGuard outputGuard;
+    bool writeFailed = false;
     QString startError;
     RecordingSummary finished;
 };
