@@ -310,6 +310,8 @@ void MainWindow::connectToCamera(int width, int height)
     connect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame, Qt::QueuedConnection);
     connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus,
             Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::recordingInterrupted, this, &MainWindow::doRecordingInterrupted,
+            Qt::QueuedConnection);
     connect(this, &MainWindow::startCapture, processing, &ProcessingThread::startAvi, Qt::QueuedConnection);
     connect(this, &MainWindow::stopCapture, processing, &ProcessingThread::stopAvi, Qt::QueuedConnection);
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
@@ -433,7 +435,8 @@ bool MainWindow::saveImage(const QImage &image, const QString &fileName, int qua
         QImageWriter writer(&file, QFileInfo(fileName).suffix().toLatin1());
         writer.setQuality(quality);
         if (!writer.write(image)) {
-            reason = writer.errorString();
+            // A failed write on the file (a full disk) says more than the image writer's "Unknown error".
+            reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
             file.cancelWriting();
         } else if (!file.commit()) {
             reason = file.errorString();
@@ -502,8 +505,14 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         return;
     }
     recordingFile.clear();
-    if (!aviFilename.isEmpty())
+    // A recording whose folder was removed while it ran has left nothing to list.
+    if (!aviFilename.isEmpty() && QFile::exists(aviFilename))
         withWaitCursor([&] { ui->VideolistView->new_file(aviFilename); });
+}
+
+void MainWindow::doRecordingInterrupted(const QString &aviFilename, const QString &reason)
+{
+    reportFailure(tr("Recording stopped: %1: %2").arg(QDir::toNativeSeparators(aviFilename), reason));
 }
 
 void MainWindow::doIconTimer()

@@ -78,6 +78,8 @@ public slots:
     void VideoCaptureStatus(QString aviFilename, int Status);
     // Alternates the video icon while a recording runs.
     void doIconTimer();
+    // Tells the user why a recording ended early; its end report lists what was recorded.
+    void doRecordingInterrupted(const QString &aviFilename, const QString &reason);
     // Tears the pipeline down and goes back to connection attempts when the
     // camera has stopped delivering frames.
     void doFrameWatchdog();
