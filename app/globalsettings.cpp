@@ -1,9 +1,12 @@
 #include "app/globalsettings.h"
 
+#include "app/settingsfilefilter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -49,6 +52,11 @@ void GlobalSettings::loadSettings()
     // No separator on purpose: the file lies beside the configuration folder.
     penStylePath = configDir + "PenStyle.dat";
 
+    // A damaged or hostile store could make QSettings reserve gigabytes for one value;
+    // such values go before it reads them (it only gathers the raw lines on opening).
+    SettingsFileFilter::cleanFile(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                            QCoreApplication::applicationName(), kStoreApplication)
+                                      .fileName());
     {
         QSettings store(QSettings::NativeFormat, QSettings::UserScope,
                         QCoreApplication::applicationName(), kStoreApplication);
@@ -76,8 +84,21 @@ void GlobalSettings::loadSettings()
     noticeText.clear();
     version.clear();
 
-    QSettings branding(QCoreApplication::applicationDirPath() + "/" + "settings.ini",
-                       QSettings::IniFormat);
+    // The branding file beside the executable is never changed; a damaged one is read
+    // through a cleaned copy.
+    QString brandingPath = QCoreApplication::applicationDirPath() + "/" + "settings.ini";
+    QTemporaryFile cleanedBranding;
+    QFile brandingFile(brandingPath);
+    if (brandingFile.open(QIODevice::ReadOnly)) {
+        int dropped = 0;
+        const QByteArray clean = SettingsFileFilter::withoutUnsafeValues(brandingFile.readAll(), &dropped);
+        if (dropped > 0 && cleanedBranding.open()) {
+            cleanedBranding.write(clean);
+            cleanedBranding.flush();
+            brandingPath = cleanedBranding.fileName();
+        }
+    }
+    QSettings branding(brandingPath, QSettings::IniFormat);
     if (!branding.contains("settings/Appname"))
         return;
     noticeText = branding.value("settings/Copyright").toString();
