@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -298,12 +299,16 @@ bool writePenStyleFile(const QString &path, const DrawingProperty &lineProperty,
                        const DrawingProperty &measureProperty,
                        const DrawingProperty &textProperty)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the old file and renamed over it, so that a full disk leaves
+    // the old styles in place rather than a cut-off file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     QDataStream out(&file);
     out << lineProperty << measureProperty << textProperty;
-    const bool written = out.status() == QDataStream::Ok;
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (out.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

@@ -40,7 +40,8 @@ QDataStream &operator>>(QDataStream &in, DrawingProperty &property);
 void readPenStyleFile(const QString &path, DrawingProperty &lineProperty,
                       DrawingProperty &measureProperty, DrawingProperty &textProperty);
 
-// Writes the three records to the pen style file at path, replacing its content.
+// Writes the three records to the pen style file at path, replacing its content as a
+// whole (the old file stays when the new one cannot be written completely).
 // Returns false when the file cannot be written; callers may ignore that.
 bool writePenStyleFile(const QString &path, const DrawingProperty &lineProperty,
                        const DrawingProperty &measureProperty,
