@@ -149,8 +149,11 @@ void MainWindow::initGui()
     ui->mainToolBar->setIconSize(QSize(32, 32));
 
     // A QIcon made from a missing file is not null, so ask whether the file reads.
+    // A picture larger than any icon (a damaged or hostile file) is not loaded at all.
     const QString brandingIcon = GlobalSettings::instance()->iconFile;
-    if (!brandingIcon.isEmpty() && QImageReader(brandingIcon).canRead())
+    QImageReader iconReader(brandingIcon);
+    const QSize iconSize = iconReader.size();
+    if (!brandingIcon.isEmpty() && iconReader.canRead() && iconSize.width() <= 4096 && iconSize.height() <= 4096)
         setWindowIcon(QIcon(brandingIcon));
 
     if (crossingVisible)
