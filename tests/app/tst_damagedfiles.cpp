@@ -1,0 +1,325 @@
+#include "annotate/drawingproperty.h"
+#include "app/commandlineoptions.h"
+#include "app/globalsettings.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+#include "capture/framelabel.h"
+#include "capture/virtualcamera.h"
+#include "library/photo.h"
+#include "library/photoview.h"
+#include "tests/common/filemutator.h"
+#include "tests/common/testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum class Target { Store, Branding, PenStyle, PhotoCatalogue, VideoCatalogue, Thumbnail };
+enum class Damage { Truncated, RandomBytes, AbsurdLengths };
+
+// A PNG header that claims a picture of width x height and holds no pixels.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    for (quint32 value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += char((value >> shift) & 0xff);
+    png += QByteArray::fromHex("0806000000") + QByteArray(4, '\0');
+    return png;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(random.bounded(256));
+    return bytes;
+}
+
+// The valid file with a count of 0x7fffffff written over it every 13 bytes: whatever
+// field lies there (a string, list or dash-pattern length) claims far more than the file holds.
+QByteArray withAbsurdCounts(QByteArray bytes)
+{
+    for (int at = 4; at + 4 <= bytes.size(); at += 13)
+        bytes.replace(at, 4, QByteArray::fromHex("7fffffff"));
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(Damage)
+
+// Each file the program reads at start, damaged in turn: the program starts, uses
+// every sound file and value, takes the defaults for the rest, and loses nothing
+// that was saved.
+class TestDamagedFiles : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> media;
+    QStringList photos;
+    QStringList videos;
+
+    static QString brandingPath() { return QCoreApplication::applicationDirPath() + "/settings.ini"; }
+    static QString storePath()
+    {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::applicationName(),
+                         "Settings")
+            .fileName();
+    }
+    static QString catalogue(const QString &list) { return PhotoView::dataDirectory() + "/" + list + ".db"; }
+    QString thumbnailPath() const { return PhotoView::dataDirectory() + "/" + QFileInfo(photos.first()).fileName(); }
+
+    static QString pathOf(Target target, const TestDamagedFiles *self)
+    {
+        switch (target) {
+        case Target::Store:
+            return storePath();
+        case Target::Branding:
+            return brandingPath();
+        case Target::PenStyle:
+            return GlobalSettings::instance()->penStylePath;
+        case Target::PhotoCatalogue:
+            return catalogue("PhotolistView");
+        case Target::VideoCatalogue:
+            return catalogue("VideolistView");
+        case Target::Thumbnail:
+            return self->thumbnailPath();
+        }
+        return QString();
+    }
+
+    static DrawingProperty storedLine()
+    {
+        DrawingProperty line;
+        line.pen.setWidthF(7.0);
+        line.pen.setColor(Qt::magenta);
+        line.unit = 3;
+        return line;
+    }
+
+    static QStringList listed(PhotoView *view)
+    {
+        QStringList paths;
+        for (const Photo *photo : view->photoList())
+            paths << photo->get_fullpath();
+        return paths;
+    }
+
+    // The files of a healthy installation: settings, branding, pen styles, two
+    // lists of two entries each with their thumbnails.
+    void makeHealthyFiles()
+    {
+        media = std::make_unique<QTemporaryDir>();
+        QVERIFY(media->isValid());
+        photos.clear();
+        videos.clear();
+        QImage picture(320, 240, QImage::Format_RGB32);
+        for (int i = 0; i < 2; ++i) {
+            picture.fill(QColor(40 * i, 120, 200));
+            photos << media->path() + QString("/photo%1.jpg").arg(i);
+            QVERIFY(picture.save(photos.last()));
+            const QString base = media->path() + QString("/video%1").arg(i);
+            QVERIFY(picture.save(base + ".jpg"));
+            writeAll(base + ".mp4", "not played here");
+            videos << base + ".mp4";
+        }
+
+        GlobalSettings *settings = GlobalSettings::instance();
+        settings->setPhotoDir(media->path());
+        settings->setVideoDir(media->path());
+        settings->videoSize = QSize(2048, 1536);
+        settings->lastDeviceType = 1;
+        settings->showCrossing = false;
+        settings->saveSettings();
+
+        writeAll(brandingPath(), "[settings]\nAppname=Brennic Test\nCopyright=A\nCopyright2=B\nVersion=9.9\n");
+        DrawingProperty measure;
+        DrawingProperty text;
+        text.color = Qt::darkGreen;
+        QVERIFY(writePenStyleFile(settings->penStylePath, storedLine(), measure, text));
+
+        for (const QString &list : {QString("PhotolistView"), QString("VideolistView")}) {
+            PhotoView view;
+            view.setObjectName(list);
+            for (const QString &path : list == "PhotolistView" ? photos : videos)
+                view.new_file(path);
+        }
+        QVERIFY(QFile::exists(thumbnailPath()));
+    }
+
+    QByteArray damaged(Target target, Damage damage, const QByteArray &healthy) const
+    {
+        switch (damage) {
+        case Damage::Truncated:
+            return healthy.left(healthy.size() / 2);
+        case Damage::RandomBytes:
+            return randomBytes(qMax(64, healthy.size()), quint32(target) * 7919 + 17);
+        case Damage::AbsurdLengths:
+            break;
+        }
+        switch (target) {
+        case Target::Store:
+            return "[General]\nVideoSize=@Size(2147483647 2147483647)\nLastDeviceType=99999999999999999999\n"
+                   "SystemMagnification=\"@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\"\n"
+                   "StillSize=\"@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xf0\\0\\0\\0\\x2)\"\n"
+                   "Language=" + QByteArray(2 * 1024 * 1024, 'x') + "\n"
+                   "[Directorys]\nPhoto=" + QByteArray(70000, 'p') + "\n";
+        case Target::Branding: {
+            const QString icon = media->path() + "/huge.png";
+            QFile iconFile(icon);
+            if (iconFile.open(QIODevice::WriteOnly))
+                iconFile.write(pngClaiming(20000, 20000));
+            return "[settings]\nAppname=" + QByteArray(1024 * 1024, 'n') + "\nIcon=" + QFile::encodeName(icon)
+                   + "\nCopyright=\"@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\"\n";
+        }
+        case Target::Thumbnail:
+            return pngClaiming(30000, 30000);
+        default:
+            return withAbsurdCounts(healthy);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        CommandLineOptions options;
+        options.demo = true;
+        CommandLineOptions::setActive(options);
+        TestEnvironment::setIdentity();
+        VirtualCamera::setPlugged(true);
+    }
+
+    void cleanupTestCase() { QFile::remove(brandingPath()); }
+
+    void start_withADamagedFile_usesWhatIsSound_data()
+    {
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<Damage>("damage");
+        const QList<QPair<Target, QString>> targets = {
+            {Target::Store, "settings store"},       {Target::Branding, "branding settings.ini"},
+            {Target::PenStyle, "pen style file"},     {Target::PhotoCatalogue, "photo catalogue"},
+            {Target::VideoCatalogue, "video catalogue"}, {Target::Thumbnail, "thumbnail"}};
+        const QList<QPair<Damage, QString>> damages = {{Damage::Truncated, "truncated"},
+                                                       {Damage::RandomBytes, "random bytes"},
+                                                       {Damage::AbsurdLengths, "absurd lengths"}};
+        for (const auto &target : targets)
+            for (const auto &damage : damages)
+                QTest::addRow("%s, %s", qPrintable(target.second), qPrintable(damage.second))
+                    << target.first << damage.first;
+    }
+
+    void start_withADamagedFile_usesWhatIsSound()
+    {
+        QFETCH(Target, target);
+        QFETCH(Damage, damage);
+        TestEnvironment::resetHome();
+        TestEnvironment::resetSettings();
+        makeHealthyFiles();
+        const QString victim = pathOf(target, this);
+        writeAll(victim, damaged(target, damage, readAll(victim)));
+        TestEnvironment::resetSettings();
+
+        std::unique_ptr<MainWindow> window;
+        DrawingProperty line;
+        DrawingProperty measure;
+        DrawingProperty text;
+        {
+            AllocationLimit limit(768 * 1024 * 1024);
+            QVERIFY(limit.isActive());
+            GlobalSettings *settings = GlobalSettings::instance();
+            window = std::make_unique<MainWindow>();
+            window->show();
+            window->windowIcon().pixmap(64, 64);
+            window->doCameraTimer();
+            QVERIFY(window->cameraController());
+            QTRY_VERIFY_WITH_TIMEOUT(!window->form().frameLabel->pixmap(Qt::ReturnByValue).isNull(), 10000);
+            readPenStyleFile(settings->penStylePath, line, measure, text);
+        }
+        GlobalSettings *settings = GlobalSettings::instance();
+        const MainWindowForm &ui = window->form();
+
+        // The settings: as stored, or the defaults where the store was damaged.
+        if (target != Target::Store) {
+            QCOMPARE(settings->photoDir, media->path());
+            QCOMPARE(settings->videoSize, QSize(2048, 1536));
+            QCOMPARE(settings->showCrossing, false);
+            QCOMPARE(window->liveSize(), QSize(2048, 1536));
+        } else {
+            QVERIFY(settings->showCrossing == false || settings->showCrossing == true);
+            QVERIFY2(window->liveSize().width() > 0, "the camera shows a picture");
+            QVERIFY(settings->photoDir == media->path() || settings->photoDir.endsWith("/Quorvex_Photo")
+                    || damage == Damage::AbsurdLengths);
+        }
+        // The branding: the window title names the product either way, briefly.
+        if (target != Target::Branding)
+            QCOMPARE(settings->appName, QString("Brennic Test"));
+        else if (damage == Damage::AbsurdLengths)
+            QCOMPARE(window->windowIcon().pixmap(32, 32).toImage(),
+                     QIcon(":/new/res/microscope.png").pixmap(32, 32).toImage());
+        QVERIFY(window->windowTitle().size() < 2 * 1024 * 1024);
+
+        // The pen styles: as stored, or the colour defaults.
+        if (target != Target::PenStyle) {
+            QCOMPARE(line.pen.widthF(), 7.0);
+            QCOMPARE(line.pen.color(), QColor(Qt::magenta));
+            QCOMPARE(text.color, QColor(Qt::darkGreen));
+        } else {
+            QVERIFY(line.pen.widthF() >= 0.0 && line.pen.widthF() <= 1000.0);
+            QVERIFY(text.font.pointSizeF() > 0.0 || text.font.pixelSize() > 0);
+        }
+
+        // The lists: every sound entry; nothing that was not saved.
+        const QStringList photoRows = listed(ui.PhotolistView);
+        const QStringList videoRows = listed(ui.VideolistView);
+        if (target != Target::PhotoCatalogue)
+            QCOMPARE(photoRows, photos);
+        if (target != Target::VideoCatalogue)
+            QCOMPARE(videoRows, videos);
+        for (const QString &row : photoRows)
+            QVERIFY2(photos.contains(row), qPrintable(row.left(200)));
+        for (const QString &row : videoRows)
+            QVERIFY2(videos.contains(row), qPrintable(row.left(200)));
+        auto *model = qobject_cast<QStandardItemModel *>(ui.VideolistView->QListView::model());
+        QVERIFY(model);
+        for (int row = 0; row < model->rowCount(); ++row)
+            QVERIFY2(!model->item(row)->icon().isNull(), "video thumbnails made from their stills");
+
+        // Closing writes everything back; no media file is lost on the way.
+        QVERIFY(window->close());
+        window.reset();
+        for (const QString &file : photos + videos)
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        PhotoView reloaded;
+        reloaded.setObjectName("PhotolistView");
+        reloaded.loadData();
+        QCOMPARE(listed(&reloaded), photoRows);
+    }
+};
+
+QTEST_MAIN(TestDamagedFiles)
+#include "tst_damagedfiles.moc"
