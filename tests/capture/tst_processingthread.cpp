@@ -177,6 +177,9 @@ private slots:
             pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
             QTRY_COMPARE(pipeline.probe.frames.size(), i);
         }
+        // A frame is shown before it is written; isRecording() waits for the pass to
+        // end, so that the stop below meets a loop that waits for the next frame.
+        QVERIFY(pipeline.thread.isRecording());
         pipeline.thread.stopAvi();
         QTest::qWait(100);
         QCOMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 0);
@@ -215,8 +218,11 @@ private slots:
         QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingStarted), 1);
         QTest::qWait(2000);
         pipeline.thread.stopAvi();
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        // The file runs from the start request to the frame after the stop request;
+        // on a busy machine that frame, and the finish report, may come late.
         const double seconds = recorded.elapsed() / 1000.0;
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        const double stopDelay = recorded.elapsed() / 1000.0 - seconds;
 
         const ProcessingThread::RecordingSummary summary = pipeline.thread.lastRecording();
         const MediaProbe media = MediaProbe::probe(file);
@@ -225,8 +231,11 @@ private slots:
         QVERIFY2(media.formatName.contains("mp4"), qPrintable(media.formatName));
         QCOMPARE(QSize(media.width, media.height), QSize(640, 480));
         QCOMPARE(media.frames, int(summary.frames));
-        QVERIFY2(qAbs(media.duration - seconds) < 0.05 * seconds + 0.1,
-                 qPrintable(QString("%1 s in the file, %2 s recorded").arg(media.duration).arg(seconds)));
+        QVERIFY2(media.duration > seconds * 0.95 - 0.1 && media.duration < seconds * 1.05 + 0.1 + stopDelay,
+                 qPrintable(QString("%1 s in the file, %2 s recorded, stop reported after %3 s")
+                                .arg(media.duration)
+                                .arg(seconds)
+                                .arg(stopDelay)));
 
         cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
         cv::Mat decoded;
@@ -261,16 +270,19 @@ private slots:
         recorded.start();
         QTest::qWait(2500);
         pipeline.thread.stopAvi();
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
         const double seconds = recorded.elapsed() / 1000.0;
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        const double stopDelay = recorded.elapsed() / 1000.0 - seconds;
 
         const MediaProbe media = MediaProbe::probe(file);
         QVERIFY(media.ok);
-        QVERIFY2(qAbs(media.duration - seconds) < 0.05 * seconds + recordedIntervalMs / 1000.0,
-                 qPrintable(QString("%1 s in the file, %2 s recorded at nominal %3 fps")
+        const double slack = 0.05 * seconds + recordedIntervalMs / 1000.0;
+        QVERIFY2(media.duration > seconds - slack && media.duration < seconds + slack + stopDelay,
+                 qPrintable(QString("%1 s in the file, %2 s recorded at nominal %3 fps, stop reported after %4 s")
                                 .arg(media.duration)
                                 .arg(seconds)
-                                .arg(nominal)));
+                                .arg(nominal)
+                                .arg(stopDelay)));
         QVERIFY(qAbs(media.frames / media.duration - nominal) < 1.0);
     }
 
