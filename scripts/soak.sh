@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Long-run check: brennic with the virtual camera shows its live view for an hour
+# and makes twenty recordings in a row, driven through the automation hook, while
+# its resident memory, threads and open files are sampled from /proc.
+#
+#   scripts/soak.sh                       the full run: 3600 s, 20 recordings of 10 s
+#   SOAK_SECONDS=600 scripts/soak.sh      a shortened run (recordings spread over it)
+#
+# Other settings: SOAK_RECORDINGS (20), SOAK_RECORD_SECONDS (10), SOAK_SAMPLE_SECONDS
+# (10), SOAK_OUT (a folder for samples.csv and the log; default a new temporary one),
+# SOAK_NO_BUILD=1 to use the existing build. It runs in a private HOME and never
+# touches the user's settings, lists or capture folders. Passes (exit 0) when the
+# resident memory grew by less than 10 MB after the first minute and the thread
+# and file-handle counts are back where they were once the recordings are done.
+# Not part of the test run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BRENNIC_BUILD_DIR:-$root/build}
+[[ "${SOAK_NO_BUILD:-0}" == 1 ]] || "$root/scripts/build.sh"
+
+out=${SOAK_OUT:-$(mktemp -d /tmp/brennic-soak.XXXXXX)}
+mkdir -p "$out"
+home=$(mktemp -d /tmp/brennic-soak-home.XXXXXX)
+socketdir=$(mktemp -d /tmp/brennic-soak-socket.XXXXXX)
+chmod 700 "$socketdir"
+
+pid=
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$home" "$socketdir"
+}
+trap cleanup EXIT
+
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export BRENNIC_AUTOMATION_SOCKET=$socketdir/brennic.sock
+
+"$build/bin/brennic" --demo >"$out/brennic.log" 2>&1 &
+pid=$!
+echo "brennic pid $pid, output in $out"
+
+status=0
+SOAK_PID=$pid SOAK_OUT=$out python3 - <<'PY' || status=$?
+import json, os, socket, subprocess, sys, time
+
+pid = int(os.environ["SOAK_PID"])
+out = os.environ["SOAK_OUT"]
+duration = float(os.environ.get("SOAK_SECONDS", "3600"))
+recordings = int(os.environ.get("SOAK_RECORDINGS", "20"))
+record_seconds = float(os.environ.get("SOAK_RECORD_SECONDS", "10"))
+sample_every = float(os.environ.get("SOAK_SAMPLE_SECONDS", "10"))
+sock_path = os.environ["BRENNIC_AUTOMATION_SOCKET"]
+
+def proc_figures():
+    rss = 0
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                rss = int(line.split()[1])
+    threads = len(os.listdir(f"/proc/{pid}/task"))
+    fds = len(os.listdir(f"/proc/{pid}/fd"))
+    return rss, threads, fds
+
+deadline = time.time() + 60
+conn = None
+while conn is None:
+    if time.time() > deadline:
+        sys.exit("soak: the automation socket did not appear")
+    try:
+        conn = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        conn.connect(sock_path)
+    except OSError:
+        conn = None
+        time.sleep(0.5)
+reader = conn.makefile("r")
+
+def ask(**request):
+    conn.sendall((json.dumps(request) + "\n").encode())
+    reply = json.loads(reader.readline())
+    if not reply.get("ok"):
+        raise RuntimeError(f"{request}: {reply}")
+    return reply
+
+def wait_for(check, timeout, what):
+    limit = time.time() + timeout
+    while time.time() < limit:
+        if check():
+            return
+        time.sleep(0.2)
+    raise RuntimeError(f"timed out waiting for {what}")
+
+def recording_running():
+    return ask(cmd="state", name="actionVideo")["checked"]
+
+def listed_videos():
+    return len(ask(cmd="items", name="VideolistView")["items"])
+
+wait_for(lambda: ask(cmd="state", name="actionVideo")["enabled"], 60, "the live view")
+start = time.time()
+samples = []
+gap = duration / recordings
+next_recording = min(60.0, gap / 2)
+made = 0
+failures = []
+csv = open(os.path.join(out, "samples.csv"), "w")
+csv.write("seconds,rss_kb,threads,fds,recordings,event\n")
+
+def sample(event=""):
+    t = time.time() - start
+    rss, threads, fds = proc_figures()
+    samples.append((t, rss, threads, fds, event))
+    csv.write(f"{t:.1f},{rss},{threads},{fds},{made},{event}\n")
+    csv.flush()
+
+next_sample = 0.0
+while True:
+    now = time.time() - start
+    if now >= duration and made >= recordings:
+        break
+    if now >= next_sample:
+        sample()
+        next_sample += sample_every
+    if made < recordings and now >= next_recording:
+        sample("before recording")
+        ask(cmd="trigger", name="actionVideo")
+        wait_for(recording_running, 15, "the recording to start")
+        time.sleep(record_seconds)
+        ask(cmd="trigger", name="actionVideo")
+        made += 1
+        wait_for(lambda: not recording_running(), 30, "the recording to stop")
+        next_recording = min(60.0, gap / 2) + made * gap
+        sample("after recording")
+    time.sleep(0.5)
+
+# Let the last recording's file and list entry settle, then take the closing figures.
+wait_for(lambda: listed_videos() >= recordings, 60, "all recordings to be listed")
+time.sleep(15)
+sample("end")
+
+baseline = next(s for s in samples if s[0] >= 60.0) if duration > 60 else samples[0]
+after_minute = [s for s in samples if s[0] >= baseline[0]]
+quiet = [s for s in samples if s[4] in ("before recording", "end")]
+end = samples[-1]
+peak = max(s[1] for s in after_minute)
+growth_kb = end[1] - baseline[1]
+videos = sorted(f for f in os.listdir(os.path.join(os.environ["HOME"], "Documents", "Quorvex_Video")) if f.endswith(".mp4"))
+playable = 0
+for name in videos:
+    path = os.path.join(os.environ["HOME"], "Documents", "Quorvex_Video", name)
+    probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path],
+                           capture_output=True, text=True)
+    try:
+        playable += 1 if float(probe.stdout.strip()) >= record_seconds * 0.8 else 0
+    except ValueError:
+        pass
+
+print(f"run: {end[0]:.0f} s, {made} recordings of {record_seconds:.0f} s, {len(videos)} files, "
+      f"{playable} playable for at least {record_seconds * 0.8:.0f} s, {listed_videos()} listed")
+print(f"resident memory: {samples[0][1] / 1024:.1f} MB at start, {baseline[1] / 1024:.1f} MB after "
+      f"{baseline[0]:.0f} s, peak {peak / 1024:.1f} MB, {end[1] / 1024:.1f} MB at the end: "
+      f"growth {growth_kb / 1024:+.1f} MB after the first minute")
+print("threads between recordings: " + " ".join(str(s[2]) for s in quiet))
+print("file handles between recordings: " + " ".join(str(s[3]) for s in quiet))
+
+if growth_kb >= 10 * 1024:
+    failures.append("resident memory grew by 10 MB or more")
+if end[2] > baseline[2]:
+    failures.append(f"threads {baseline[2]} -> {end[2]}")
+if end[3] > baseline[3]:
+    failures.append(f"file handles {baseline[3]} -> {end[3]}")
+if made != recordings or playable != recordings:
+    failures.append(f"{playable} of {recordings} recordings playable")
+ask(cmd="quit")
+if failures:
+    print("SOAK FAILED: " + "; ".join(failures))
+    sys.exit(1)
+print("soak passed")
+PY
+wait "$pid" 2>/dev/null || true
+pid=
+exit $status
