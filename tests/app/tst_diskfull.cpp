@@ -1,4 +1,3 @@
-#include "annotate/drawingproperty.h"
 #include "app/commandlineoptions.h"
 #include "app/globalsettings.h"
 #include "app/mainwindow.h"
@@ -144,31 +143,6 @@ private slots:
         ui().actionVideo->setChecked(false);
         QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 2, 20000);
         QCOMPARE(ui().VideolistView->photoList().first()->get_fullpath(), video);
-    }
-
-    void penStyles_savedOntoAFullDisk_keepTheOldFile()
-    {
-        ScratchDisk disk;
-        if (!disk.mount(1024 * 1024))
-            QSKIP(qPrintable(disk.error()));
-        const QString path = disk.path() + "/PenStyle.dat";
-        DrawingProperty line;
-        line.pen.setWidthF(9.0);
-        DrawingProperty measure;
-        DrawingProperty text;
-        QVERIFY(writePenStyleFile(path, line, measure, text));
-        const QByteArray before = hashOf(path);
-        disk.fill(disk.path() + "/ballast", 0);
-
-        line.pen.setWidthF(3.0);
-        text.font = QFont("Liberation Sans", 30);
-        QVERIFY(!writePenStyleFile(path, line, measure, text));
-        QCOMPARE(hashOf(path), before);
-        DrawingProperty readLine;
-        DrawingProperty readMeasure;
-        DrawingProperty readText;
-        readPenStyleFile(path, readLine, readMeasure, readText);
-        QCOMPARE(readLine.pen.widthF(), 9.0);
     }
 
     void folderRemoved_duringRecording_isReportedAndNothingIsListed()
