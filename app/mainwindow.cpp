@@ -327,7 +327,9 @@ void MainWindow::connectToCamera(int width, int height)
 
     updateSizeInfo();
 
-    controller->captureThread->start(QThread::IdlePriority);
+    // Lowest priority short of idle: on Linux idle means SCHED_IDLE, under which any
+    // other busy process (the encoder included) starves the camera and frames are lost.
+    controller->captureThread->start(QThread::LowPriority);
     processing->start(QThread::InheritPriority);
     frameWatchdog->start();
 }
