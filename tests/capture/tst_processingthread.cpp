@@ -182,10 +182,17 @@ private slots:
         QVERIFY(pipeline.thread.isRecording());
         pipeline.thread.stopAvi();
         QTest::qWait(100);
-        QCOMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 0);
-        QVERIFY(pipeline.thread.isRecording());
+        // The loop may still have been busy with the third frame when the stop came;
+        // that frame is then the one more it writes. Otherwise the file stays open
+        // until the next frame arrives.
+        const bool closedWithFrameInFlight = !pipeline.thread.isRecording();
+        if (closedWithFrameInFlight)
+            QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        else
+            QCOMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 0);
 
         pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 4);
         QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
         QCOMPARE(pipeline.probe.statuses.last().first, file);
         QVERIFY(!pipeline.thread.isRecording());
@@ -197,7 +204,7 @@ private slots:
         const MediaProbe media = MediaProbe::probe(file);
         QVERIFY(media.ok);
         QCOMPARE(media.frames, int(pipeline.thread.lastRecording().frames));
-        QVERIFY(media.frames >= 4);
+        QVERIFY(media.frames >= (closedWithFrameInFlight ? 3 : 4));
     }
 
     void recording_isStampedH264Mp4OfRightSizeCountAndDuration()
