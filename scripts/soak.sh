@@ -98,7 +98,13 @@ def recording_running():
 def listed_videos():
     return len(ask(cmd="items", name="VideolistView")["items"])
 
-wait_for(lambda: ask(cmd="state", name="actionVideo")["enabled"], 60, "the live view")
+def live():
+    try:
+        return ask(cmd="state", name="actionVideo")["enabled"]
+    except RuntimeError:
+        return False  # the window is not built yet (start-up holds for two seconds)
+
+wait_for(live, 60, "the live view")
 start = time.time()
 samples = []
 gap = duration / recordings
