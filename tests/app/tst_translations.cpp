@@ -109,6 +109,18 @@ private slots:
                  qPrintable(language + " declares the language \"" + translator.language() + "\""));
     }
 
+    // The Language menu offers only the languages whose file lies beside the program.
+    void everyLanguageOfTheMenu_isShipped()
+    {
+        QStringList missing;
+        for (auto it = languageCodes().cbegin(); it != languageCodes().cend(); ++it) {
+            if (!QFileInfo::exists(shippedPath(it.key())))
+                missing << it.key();
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable("not shipped beside brennic: " + missing.join(", ")));
+    }
+
     void keyTexts_areTranslatedAndKeepTheirMarkers_data()
     {
         QTest::addColumn<QString>("language");
