@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>Kan %1 niet opnemen: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>Opname afgebroken: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

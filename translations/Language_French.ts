@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>Impossible d&apos;enregistrer la vidéo %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>Enregistrement interrompu&#xa0;: %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

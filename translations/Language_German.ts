@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>%1 konnte nicht aufgenommen werden: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>Aufnahme abgebrochen: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

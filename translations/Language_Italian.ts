@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>Impossibile registrare %1: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>Registrazione interrotta: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
