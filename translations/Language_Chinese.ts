@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>无法录制 %1：%2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>录像已停止：%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

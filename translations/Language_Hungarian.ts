@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>A(z) %1 videó felvétele nem sikerült: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>A felvétel leállt: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

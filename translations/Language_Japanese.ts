@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>%1 を録画できませんでした: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>録画が停止しました: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

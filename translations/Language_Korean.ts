@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>%1을(를) 녹화할 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>녹화가 중지되었습니다: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

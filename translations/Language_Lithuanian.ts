@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>Nepavyko įrašyti vaizdo įrašo %1: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>Įrašymas sustabdytas: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>Не удалось записать видео %1: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>Запись остановлена: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -230,6 +230,10 @@
         <source>Could not record %1: %2</source>
         <translation>Не вдалося записати відео %1: %2</translation>
     </message>
+    <message>
+        <source>Recording stopped: %1: %2</source>
+        <translation>Запис зупинено: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
