@@ -163,15 +163,28 @@ private:
         return offered;
     }
 
-    // Fills in a path the way a user types it. selectFile() alone does not replace
-    // the typed name while the name field has the focus.
-    static void typePath(QFileDialog *dialog, const QString &path)
+    // Fills in a path the way a user types it: the folder, then the name typed into
+    // the name field (selectFile() leaves that field alone while it has the focus).
+    // True once the dialog reports exactly this path back, so that accepting cannot
+    // race the dialog; until then the caller tries again at its next poll. After ten
+    // seconds it gives up, so the test fails on its checks instead of hanging.
+    static bool typePath(QFileDialog *dialog, const QString &path)
     {
         const QFileInfo info(path);
-        dialog->setDirectory(info.absolutePath());
+        if (dialog->directory().absolutePath() != info.absolutePath())
+            dialog->setDirectory(info.absolutePath());
         auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        QVERIFY(name);
-        name->setText(info.fileName());
+        if (name && name->text() != info.fileName())
+            name->setText(info.fileName());
+        if (dialog->selectedFiles() == QStringList(info.absoluteFilePath()))
+            return true;
+        const int attempts = dialog->property("typingAttempts").toInt() + 1;
+        dialog->setProperty("typingAttempts", attempts);
+        if (attempts < 1000)
+            return false;
+        qWarning("file dialog reports %s instead of %s", qPrintable(dialog->selectedFiles().join(", ")),
+                 qPrintable(path));
+        return true;
     }
 
     // Five photos in the list, named p0.jpg to p4.jpg.
@@ -568,7 +581,8 @@ private slots:
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         Responder dialogs([&](QWidget *widget) {
             if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
-                typePath(dialog, targetPath);
+                if (!typePath(dialog, targetPath))
+                    return false;
                 // Queued: a dialog opened by accept() must find this poll finished.
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 return true;
@@ -606,7 +620,8 @@ private slots:
         Responder dialogs([&](QWidget *widget) {
             if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
                 filter = dialog->nameFilters().join(";;");
-                typePath(dialog, avi);
+                if (!typePath(dialog, avi))
+                    return false;
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 return true;
             }
@@ -651,7 +666,8 @@ private slots:
                 return false;
             caption = dialog->windowTitle();
             dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
-            typePath(dialog, target);
+            if (!typePath(dialog, target))
+                return false;
             // Queued: a dialog opened by accept() must find this poll finished.
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             return true;
