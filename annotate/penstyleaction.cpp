@@ -19,6 +19,9 @@ PenStyleAction::PenStyleAction(const char *slot, QWidget *receiver)
     styleCombo->addItem(QIcon(":/images/dot_style_pen.png"), tr("Dot line"));
     styleCombo->addItem(QIcon(":/images/dash_dot_style_pen.png"), tr("Dash dot line"));
     styleCombo->addItem(QIcon(":/images/dash_dot_dot_style_pen.png"), tr("Dash dot dot line"));
+    // The style pictures are 96 by 16 pixels; at the combo's default 16 by 16 their
+    // lines shrink to specks.
+    styleCombo->setIconSize(QSize(96, 16));
     styleCombo->setCurrentIndex(0);
 
     // Connected only now, so that filling the list reports nothing.

@@ -2,6 +2,7 @@
 #include "annotate/penwidthaction.h"
 
 #include <QComboBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -40,6 +41,22 @@ private slots:
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(action.parent(), nullptr);
         QVERIFY(action.defaultWidget()->isAncestorOf(combo));
+    }
+
+    void styleCombo_showsStylePicturesAtTheirOwnSize()
+    {
+        Receiver receiver;
+        PenStyleAction action(SLOT(styleChosen(int)), &receiver);
+        QComboBox *combo = action.comboBox();
+        const QStringList pictures = { ":/images/solid_style_pen.png", ":/images/dash_style_pen.png",
+                                       ":/images/dot_style_pen.png", ":/images/dash_dot_style_pen.png",
+                                       ":/images/dash_dot_dot_style_pen.png" };
+        for (int i = 0; i < pictures.size(); ++i) {
+            const QSize own = QImageReader(pictures.at(i)).size();
+            QVERIFY2(own.isValid(), qPrintable(pictures.at(i)));
+            QCOMPARE(combo->itemIcon(i).actualSize(combo->iconSize()), own);
+        }
+        QCOMPARE(combo->iconSize(), QSize(96, 16));
     }
 
     void styleAction_reportsOnlyRealChanges_data()
