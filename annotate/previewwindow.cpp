@@ -75,6 +75,9 @@ PreviewWindow::PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
 
 PreviewWindow::~PreviewWindow()
 {
+    // Deleted without being closed, the window must not stay in the map as a dangling entry.
+    if (previews->value(imagePath) == this)
+        previews->remove(imagePath);
     // The scene goes first, so a note that loses focus while the window is torn down
     // cannot reach an undo stack that has gone; undo steps outlive their scene safely.
     delete scene;
@@ -435,11 +438,17 @@ bool PreviewWindow::NewPicture(const QString &path)
     return true;
 }
 
+void PreviewWindow::closeWithoutPrompt()
+{
+    promptOnClose = false;
+    close();
+}
+
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
     writePenStyleFile(GlobalSettings::instance()->penStylePath,
                       lineProperty, measureProperty, textProperty);
-    if (hasAnnotations()) {
+    if (promptOnClose && hasAnnotations()) {
         switch (askToSave()) {
         case QMessageBox::Save:
             saveJPG();

@@ -46,6 +46,11 @@ public:
     // Sets the visible texts that follow the language.
     void retranslateUi();
 
+    // Closes the window at once without asking about unsaved annotations, for a photo
+    // list that is going away; it leaves the map and writes the pen style file as any
+    // close does. The window is then only waiting for deletion.
+    void closeWithoutPrompt();
+
     // The full path of the picture on show.
     QString picturePath() const { return imagePath; }
     // The index of the picture on show in the photo list.
@@ -111,6 +116,7 @@ private:
     QList<Photo *> *photos;
     int photoIndex;
     QMap<QString, PreviewWindow *> *previews;
+    bool promptOnClose = true;
 
     // Widget actions have no parent; the window keeps them for its whole life.
     std::unique_ptr<PenStyleAction> penStyleAction;

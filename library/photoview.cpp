@@ -125,6 +125,7 @@ PhotoView::PhotoView(QWidget *parent)
 
 PhotoView::~PhotoView()
 {
+    closePreviewWindows();
     saveData();
     qDeleteAll(photos);
 }
@@ -270,6 +271,24 @@ void PhotoView::showPhotoWindow(int row)
     auto *window = new PreviewWindow(nullptr, photos, row, previews);
     window->showNormal();
     previews.insert(key, window);
+    previewWindows.removeAll(nullptr);
+    previewWindows.append(window);
+}
+
+void PhotoView::closePreviewWindows()
+{
+    // The windows point into photos and previews, so none may outlive them. They are not
+    // asked about annotations: the list goes only when the program ends, and closing the
+    // main window has already offered each of them its prompt.
+    const QList<QPointer<PreviewWindow>> windows = previewWindows;
+    previewWindows.clear();
+    for (const QPointer<PreviewWindow> &window : windows) {
+        if (!window)
+            continue;
+        window->closeWithoutPrompt();
+        // At once: the deletion that closing schedules would come after the records are gone.
+        delete window.data();
+    }
 }
 
 void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QListView>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 class Photo;
@@ -18,7 +19,8 @@ class PhotoView : public QListView
     Q_OBJECT
 public:
     explicit PhotoView(QWidget *parent = nullptr);
-    // Writes the catalogue, then releases the records.
+    // Closes the preview windows it opened without asking, writes the catalogue, then
+    // releases the records.
     ~PhotoView() override;
 
     // Adds a captured or imported file at the end of the list.
@@ -73,6 +75,7 @@ private:
     void saveAllEntries();
     void saveEntryAs(const QString &path);
     void showPhotoWindow(int row);
+    void closePreviewWindows();
 
     // Shadows QAbstractItemView::model(); callers outside reach the model as QListView::model().
     QStandardItemModel *model;
@@ -84,4 +87,7 @@ private:
     QAction *deleteAllAction;
     QAction *saveAllAction;
     QMap<QString, PreviewWindow *> previews;
+    // Every preview window opened from this list, also those another window has
+    // displaced from the map; they all share photos and previews.
+    QList<QPointer<PreviewWindow>> previewWindows;
 };

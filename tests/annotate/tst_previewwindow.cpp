@@ -644,6 +644,37 @@ private slots:
         QVERIFY(QFile::exists(penStylePath()));
     }
 
+    void deletedWithoutClosing_leavesMapButNotAWindowShowingThePhotoNow()
+    {
+        PreviewWindow *first = open(0);
+        PreviewWindow *second = open(1);
+        action(second, "actionPrevious")->trigger();
+        QCOMPARE(previews.value(photoPath(0)), second);
+        // The displaced window does not take the navigating window's entry with it.
+        delete first;
+        QCOMPARE(previews.value(photoPath(0)), second);
+        delete second;
+        QVERIFY(previews.isEmpty());
+    }
+
+    void closeWithoutPrompt_keepsNoWindowOpenAndWritesPenStyles()
+    {
+        QPointer<PreviewWindow> w = open(0);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        widthAction(w)->spinBox()->setValue(5);
+        // Ready to answer, so that a prompt fails the test instead of hanging it.
+        answerPrompt(QMessageBox::Cancel);
+        w->closeWithoutPrompt();
+        QCOMPARE(dialogs.pending(), 1);
+        dialogs.clear();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!previews.contains(photoPath(0)));
+        QTRY_VERIFY(!w);
+        DrawingProperty line, measure, text;
+        readPenStyleFile(penStylePath(), line, measure, text);
+        QCOMPARE(line.pen.widthF(), 5.0);
+    }
+
     void cancelInClosePrompt_keepsWindowButFileIsWritten()
     {
         QPointer<PreviewWindow> w = open(0);

@@ -1,3 +1,6 @@
+#include "annotate/diagramscene.h"
+#include "annotate/previewwindow.h"
+#include "app/globalsettings.h"
 #include "library/photo.h"
 #include "library/photoview.h"
 #include "library/player.h"
@@ -16,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,7 +57,8 @@ private:
     }
     std::function<bool(QWidget *)> m_answer;
     QTimer m_timer;
-    QWidget *m_last = nullptr;
+    // Guarded: the next dialog may be built where the answered one was.
+    QPointer<QWidget> m_last;
 };
 
 // Records the URLs the view asks the desktop to open, instead of opening them.
@@ -185,6 +190,17 @@ private:
         qWarning("file dialog reports %s instead of %s", qPrintable(dialog->selectedFiles().join(", ")),
                  qPrintable(path));
         return true;
+    }
+
+    // The preview windows open in the application.
+    static QList<QPointer<PreviewWindow>> openPreviewWindows()
+    {
+        QList<QPointer<PreviewWindow>> found;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<PreviewWindow *>(widget))
+                found << window;
+        }
+        return found;
     }
 
     // Five photos in the list, named p0.jpg to p4.jpg.
@@ -682,6 +698,82 @@ private slots:
             QVERIFY(QFile::exists(path));
             QCOMPARE(QImage(target + "/" + QFileInfo(path).fileName()).size(), QSize(320, 240));
         }
+    }
+
+    void destruction_closesItsPreviewWindowsAtOnceWithoutAsking()
+    {
+        // Settings made afresh in the emptied home, so the pen style file has its folder.
+        TestEnvironment::resetSettings();
+        const QString penStylePath = GlobalSettings::instance()->penStylePath;
+        QVERIFY(!QFile::exists(penStylePath));
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        view->OpenItem(view->QListView::model()->index(1, 0));
+        view->OpenItem(view->QListView::model()->index(3, 0));
+        const QList<QPointer<PreviewWindow>> windows = openPreviewWindows();
+        QCOMPARE(windows.size(), 2);
+        PreviewWindow *first = windows.at(0)->picturePath() == paths.at(1) ? windows.at(0) : windows.at(1);
+        PreviewWindow *second = first == windows.at(0) ? windows.at(1) : windows.at(0);
+        // Unsaved annotations would ask on an ordinary close.
+        first->diagramScene()->addRect(QRectF(5, 5, 40, 30));
+        // Stepping onto the first window's photo takes it out of the map, so the list
+        // must know its windows otherwise.
+        second->findChild<QAction *>("actionPrevious")->trigger();
+        second->findChild<QAction *>("actionPrevious")->trigger();
+        QCOMPARE(second->picturePath(), paths.at(1));
+        QVERIFY(first->isVisible());
+
+        int asked = 0;
+        Responder refuse([&](QWidget *widget) {
+            ++asked;
+            if (auto *box = qobject_cast<QMessageBox *>(widget))
+                box->button(QMessageBox::Cancel)->click();
+            else
+                widget->close();
+            return true;
+        });
+        view.reset();
+        QCOMPARE(asked, 0);
+        // Gone at once, not when the event loop next runs.
+        for (const QPointer<PreviewWindow> &window : windows)
+            QVERIFY(!window);
+        QVERIFY(QFile::exists(penStylePath));
+    }
+
+    void previewWindow_whoseEntriesLeftTheList_stepsNowhere()
+    {
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        view->OpenItem(view->QListView::model()->index(4, 0));
+        const QList<QPointer<PreviewWindow>> windows = openPreviewWindows();
+        QCOMPARE(windows.size(), 1);
+        QPointer<PreviewWindow> window = windows.first();
+        QCOMPARE(window->pictureIndex(), 4);
+        Responder yes([](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box)
+                return false;
+            box->button(QMessageBox::Yes)->click();
+            return true;
+        });
+
+        // First the window's own entry and the one before it go, then all the rest.
+        const QList<QPair<QList<int>, int>> removals = {{{3, 4}, 3}, {{0, 1, 2}, 0}};
+        for (const auto &removal : removals) {
+            view->clearSelection();
+            for (int row : removal.first)
+                view->selectionModel()->select(view->QListView::model()->index(row, 0),
+                                               QItemSelectionModel::Select);
+            QTest::keyClick(view.get(), Qt::Key_Delete);
+            QCOMPARE(view->photoList().size(), removal.second);
+            window->findChild<QAction *>("actionNext")->trigger();
+            window->findChild<QAction *>("actionPrevious")->trigger();
+            QCOMPARE(window->pictureIndex(), 4);
+            QCOMPARE(window->picturePath(), paths.at(4));
+        }
+        QCOMPARE(yes.answered, 2);
+        view.reset();
+        QVERIFY(!window);
     }
 
     void openVideo_startsANewPlayerEachTime()
