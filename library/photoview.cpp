@@ -184,6 +184,10 @@ bool PhotoView::appendIcon(Photo *photo)
     auto *item = new QStandardItem(thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail)),
                                    QFileInfo(fullPath).fileName());
     item->setToolTip(fullPath);
+    // Every entry claims the whole grid cell. The list lays out uniform items by the
+    // size of its last entry, so a short thumbnail there (a wide photo) would cut off
+    // the file names under taller thumbnails.
+    item->setSizeHint(gridSize());
     model->appendRow(item);
     photos.append(photo);
     return true;

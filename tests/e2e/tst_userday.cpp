@@ -473,6 +473,14 @@ private slots:
         startProgram();
         QCOMPARE(listedPaths("PhotolistView"), photos);
         QCOMPARE(listedPaths("VideolistView"), QStringList{video});
+        // Each entry has room for its thumbnail and its file name below it, also when
+        // the photos differ in shape (the last one is wider than the others).
+        for (const QJsonValue &item : items("PhotolistView")) {
+            const QString name = QFileInfo(item.toObject().value("toolTip").toString()).fileName();
+            const int thumbnailHeight = QImage(appDataDir() + "/" + name).height();
+            QVERIFY2(item.toObject().value("rect").toObject().value("h").toInt() >= thumbnailHeight + 14,
+                     qPrintable(compact(item.toObject())));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(state("frameLabel").value("hasPixmap").toBool(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(statusText(), QString("1920*1080"), 5000);
         QVERIFY(state("action1920_1080").value("checked").toBool());
