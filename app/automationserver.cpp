@@ -539,6 +539,8 @@ QJsonObject AutomationServer::mouse(QWidget *widget, const QJsonObject &request)
                               which, Qt::MouseButtons(heldButtons), QApplication::keyboardModifiers());
             QApplication::sendEvent(guarded, &event);
         };
+        if (guarded)
+            movePointerOnto(guarded);
         if (action == "press") {
             post(QEvent::MouseButtonPress, button);
         } else if (action == "release") {
@@ -556,6 +558,38 @@ QJsonObject AutomationServer::mouse(QWidget *widget, const QJsonObject &request)
         }
     });
     return success();
+}
+
+void AutomationServer::movePointerOnto(QWidget *target)
+{
+    QWidget *previous = underPointer;
+    if (previous == target)
+        return;
+    // As Qt itself does: leave every widget the pointer is no longer over, innermost
+    // first, then enter every widget it is now over, outermost first.
+    QList<QWidget *> leaving;
+    for (QWidget *w = previous; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w == target || w->isAncestorOf(target))
+            break;
+        leaving << w;
+    }
+    QList<QWidget *> entering;
+    for (QWidget *w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (previous && (w == previous || w->isAncestorOf(previous)))
+            break;
+        entering.prepend(w);
+    }
+    for (QWidget *w : qAsConst(leaving)) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+    }
+    const QPoint global = target->mapToGlobal(target->rect().center());
+    for (QWidget *w : qAsConst(entering)) {
+        const QPoint local = w->mapFromGlobal(global);
+        QEnterEvent enter(local, w->mapTo(w->window(), local), global);
+        QApplication::sendEvent(w, &enter);
+    }
+    underPointer = target;
 }
 
 QJsonObject AutomationServer::key(const QJsonObject &request)
@@ -661,7 +695,7 @@ QJsonObject AutomationServer::pick(QObject *object)
     auto *action = qobject_cast<QAction *>(object);
     if (!action)
         return failure("only actions can be picked");
-    // Through the open menu that shows it, the way a click would; else directly.
+    // Through the open menu that shows it, as a user picks it; else directly.
     QMenu *openMenu = nullptr;
     for (QWidget *shown : action->associatedWidgets())
         if (auto *menu = qobject_cast<QMenu *>(shown); menu && menu->isVisible())
@@ -675,15 +709,11 @@ QJsonObject AutomationServer::pick(QObject *object)
             guardedAction->trigger();
             return;
         }
-        const QPoint pos = guardedMenu->actionGeometry(guardedAction).center();
-        for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            if (!guardedMenu)
-                return;
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, pos, guardedMenu->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-            QApplication::sendEvent(guardedMenu, &event);
-        }
+        // Highlighted and confirmed with Return, as from the keyboard: unlike a synthetic
+        // click this does not depend on where the pointer was or which window is active.
+        guardedMenu->setActiveAction(guardedAction);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(guardedMenu, &press);
     });
     return success({{"viaMenu", openMenu != nullptr}});
 }

@@ -63,6 +63,10 @@ private:
     QJsonObject grab(const QJsonObject &request);
     QJsonObject paints(QObject *object);
 
+    // Sends the leave and enter events a real pointer would cause when it moves from
+    // the widget it was last over onto target.
+    void movePointerOnto(QWidget *target);
+
     // Runs an action after the reply has been sent.
     void later(std::function<void()> action);
 
@@ -72,4 +76,5 @@ private:
     QHash<QObject *, int> paintCounts;
     QHash<QString, qint64> firstShown;
     int heldButtons = 0;
+    QPointer<QWidget> underPointer;
 };

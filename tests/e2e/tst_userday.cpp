@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSize>
+#include <QPen>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -164,6 +166,27 @@ private:
         REQUIRE_OK(call({{"cmd", "mouse"}, {"name", list}, {"action", "doubleclick"},
                          {"x", rect.value("x").toInt() + rect.value("w").toInt() / 2},
                          {"y", rect.value("y").toInt() + rect.value("h").toInt() / 3}}));
+    }
+
+    // A left-button drag on a widget through the given points (widget coordinates).
+    void drag(const QString &name, const QList<QPoint> &points)
+    {
+        auto send = [&](const char *action, const QPoint &at) {
+            REQUIRE_OK(call({{"cmd", "mouse"}, {"name", name}, {"action", action}, {"x", at.x()}, {"y", at.y()}}));
+        };
+        send("press", points.first());
+        for (const QPoint &point : points.mid(1))
+            send("move", point);
+        send("release", points.last());
+    }
+
+    // What a translation file says for a text of a context, without its mnemonic mark.
+    QString translated(const QString &language, const char *context, const char *text)
+    {
+        QTranslator translator;
+        if (!translator.load(exeDir + "/" + language + ".qm"))
+            return QString();
+        return translator.translate(context, text).remove('&');
     }
 
     // The photo the list gained last: a JPEG with a capture-time name that decodes.
@@ -371,6 +394,91 @@ private slots:
         }
     }
 
+    void photo_annotatedInThePreviewAndSavedAsPng()
+    {
+        openListed("PhotolistView", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("PreviewWindow"), 5000);
+        QJsonObject view = state("PreviewWindow/view");
+        QCOMPARE(view.value("sceneItems").toInt(), 1);
+        const QJsonObject sceneRect = view.value("sceneRect").toObject();
+        QCOMPARE(QSize(sceneRect.value("w").toInt(), sceneRect.value("h").toInt()), liveSize);
+        // Aim in the viewport at scene points of the picture.
+        const QPoint origin(view.value("viewportOrigin").toObject().value("x").toInt(),
+                            view.value("viewportOrigin").toObject().value("y").toInt());
+        const double scale = view.value("scale").toDouble();
+        // The part of the picture in sight: drawing there shows in the screenshot.
+        const QPoint seen(qMax(0, qRound(-origin.x() / scale)), qMax(0, qRound(-origin.y() / scale)));
+        auto at = [&](int x, int y) {
+            return origin + QPoint(qRound((seen.x() + x) * scale), qRound((seen.y() + y) * scale));
+        };
+        QVERIFY(at(420, 330).x() < view.value("geometry").toObject().value("w").toInt() - 20);
+        QVERIFY(at(420, 330).y() < view.value("geometry").toObject().value("h").toInt() - 20);
+
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionArrow"}}));
+        drag("PreviewWindow/view", {at(60, 60), at(140, 110), at(220, 160)});
+        QTRY_COMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 2);
+
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionRectangle"}}));
+        drag("PreviewWindow/view", {at(260, 60), at(330, 120), at(400, 180)});
+        QTRY_COMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 3);
+
+        // A note: placed by a click, typed, and finished by clicking elsewhere with a drawing tool.
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/noteButton"}}));
+        const QPoint notePlace = at(80, 240);
+        REQUIRE_OK(call({{"cmd", "mouse"}, {"name", "PreviewWindow/view"}, {"action", "click"},
+                         {"x", notePlace.x()}, {"y", notePlace.y()}}));
+        QTRY_COMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 4);
+        REQUIRE_OK(call({{"cmd", "key"}, {"name", "PreviewWindow/view"}, {"text", "Cell 7"}}));
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionLine"}}));
+        const QPoint elsewhere = at(420, 330);
+        REQUIRE_OK(call({{"cmd", "mouse"}, {"name", "PreviewWindow/view"}, {"action", "click"},
+                         {"x", elsewhere.x()}, {"y", elsewhere.y()}}));
+        QTRY_VERIFY(state("PreviewWindow/actionUndo").value("enabled").toBool());
+        QTest::qWait(200);
+        QCOMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 4);
+
+        // The note is the last step: undone it goes, redone it is back.
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionUndo"}}));
+        QTRY_COMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 3);
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionRedo"}}));
+        QTRY_COMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 4);
+        screenshot("preview-annotations");
+
+        const QString annotated = homeDir + "/annotated.png";
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionSave"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("class").toString(),
+                                  QString("QFileDialog"), 5000);
+        REQUIRE_OK(call({{"cmd", "answer"}, {"file", annotated}}));
+        // Wait until the whole file is written.
+        QImage saved;
+        QTRY_VERIFY_WITH_TIMEOUT(saved.load(annotated, "PNG"), 5000);
+        QCOMPARE(saved.size(), liveSize);
+        // The marks are drawn in: green strokes of the arrow and the rectangle.
+        int green = 0;
+        for (int y = seen.y() + 50; y < seen.y() + 190; ++y)
+            for (int x = seen.x() + 50; x < seen.x() + 410; ++x) {
+                const QColor c = saved.pixelColor(x, y);
+                green += c.green() - qMax(c.red(), c.blue()) > 100;
+            }
+        QVERIFY2(green >= 200, qPrintable(QString("%1 green pixels").arg(green)));
+
+        // Closing asks about the annotations; the user has saved them and discards.
+        REQUIRE_OK(call({{"cmd", "close"}, {"name", "PreviewWindow"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("text").toString(),
+                                  QString("The Image has been modified.\nDo you want to save the changes?"), 5000);
+        REQUIRE_OK(call({{"cmd", "answer"}, {"button", "Discard"}}));
+        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "PreviewWindow"}}).value("found").toBool()
+                    || !isShown("PreviewWindow"));
+        // The pen styles are kept for the next preview window.
+        QFile penStyle(configDir() + "/Quorvane/QuorvanePenStyle.dat");
+        QVERIFY2(penStyle.open(QIODevice::ReadOnly), qPrintable(penStyle.fileName()));
+        QDataStream in(&penStyle);
+        QPen linePen;
+        in >> linePen;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(linePen.color(), QColor(Qt::green));
+    }
+
     void video_playsToItsEnd()
     {
         REQUIRE_OK(call({{"cmd", "set"}, {"name", "tabWidget"}, {"value", 1}}));
@@ -390,6 +498,25 @@ private slots:
         REQUIRE_OK(call({{"cmd", "close"}, {"name", "#Player"}}));
         QTRY_VERIFY(!isShown("#Player"));
         REQUIRE_OK(call({{"cmd", "set"}, {"name", "tabWidget"}, {"value", 0}}));
+    }
+
+    void language_switchesToGermanAndBack()
+    {
+        const QString germanFile = translated("Language_German", "MainWindow", "File");
+        QVERIFY2(!germanFile.isEmpty() && germanFile != "File", "Language_German.qm does not translate \"File\"");
+        QVERIFY(state("actionDeutsch").value("visible").toBool());
+        QVERIFY(state("actionEnglish").value("checked").toBool());
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionDeutsch"}}));
+        QTRY_COMPARE(state("menuFile").value("text").toString(), germanFile);
+        QVERIFY(state("actionDeutsch").value("checked").toBool());
+        QCOMPARE(state("actionPhoto").value("text").toString(), translated("Language_German", "MainWindow", "Photo"));
+        QCOMPARE(state("MainWindow").value("windowTitle").toString(), QString("Brennic"));
+        screenshot("main-window-german");
+
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionEnglish"}}));
+        QTRY_COMPARE(state("menuFile").value("text").toString(), QString("File"));
+        QCOMPARE(state("actionPhoto").value("text").toString(), QString("Photo"));
+        QVERIFY(state("actionEnglish").value("checked").toBool());
     }
 
     void resolution_changesTo1920x1080FromTheMenu()
@@ -459,6 +586,8 @@ private slots:
         QCOMPARE(stored.value("ShowCrossing").toBool(), false);
         QCOMPARE(stored.value("ShowDateTimeString").toBool(), true);
         QCOMPARE(stored.value("LastDeviceType").toInt(), 1);
+        QCOMPARE(stored.value("Language").toString(),
+                 QString(QFile::exists(exeDir + "/Language_Eng.qm") ? "Language_Eng" : "en_US"));
 
         QCOMPARE(cataloguePaths(appDataDir() + "/PhotolistView.db"), photos);
         QCOMPARE(cataloguePaths(appDataDir() + "/VideolistView.db"), QStringList{video});
@@ -466,10 +595,10 @@ private slots:
 
     void secondStart_restoresTheListsAndKeepsTheSettings()
     {
-        const QByteArray settingsBefore = [this] {
-            QFile file(settingsFile());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        QSettings before(settingsFile(), QSettings::IniFormat);
+        QVariantMap settingsBefore;
+        for (const QString &key : before.allKeys())
+            settingsBefore.insert(key, before.value(key));
         startProgram();
         QCOMPARE(listedPaths("PhotolistView"), photos);
         QCOMPARE(listedPaths("VideolistView"), QStringList{video});
@@ -486,14 +615,22 @@ private slots:
         QVERIFY(state("action1920_1080").value("checked").toBool());
         QVERIFY(state("actionOff_2").value("checked").toBool());
         QVERIFY(state("actionON").value("checked").toBool());
+        QVERIFY(state("actionEnglish").value("checked").toBool());
+        QCOMPARE(state("menuFile").value("text").toString(), QString("File"));
         screenshot("second-start");
 
         REQUIRE_OK(call({{"cmd", "close"}, {"name", "MainWindow"}}));
         QVERIFY(app->waitForExit(30000));
         QCOMPARE(app->exitCode(), 0);
-        QFile after(settingsFile());
-        QVERIFY(after.open(QIODevice::ReadOnly));
-        QCOMPARE(after.readAll(), settingsBefore);
+        // Everything is kept; only a language without an entry of its own ("en_US", the
+        // untranslated texts) is stored as "None" once the menu has found no match.
+        QSettings after(settingsFile(), QSettings::IniFormat);
+        QVariantMap settingsAfter;
+        for (const QString &key : after.allKeys())
+            settingsAfter.insert(key, after.value(key));
+        if (settingsBefore.value("Language") == "en_US" && settingsAfter.value("Language") == "None")
+            settingsAfter.insert("Language", "en_US");
+        QCOMPARE(settingsAfter, settingsBefore);
     }
 
     void withoutCamera_theMessageShows()
