@@ -500,7 +500,7 @@ private slots:
         REQUIRE_OK(call({{"cmd", "set"}, {"name", "tabWidget"}, {"value", 0}}));
     }
 
-    void language_switchesToGermanAndBack()
+    void language_switchesToGermanJapaneseAndBack()
     {
         const QString germanFile = translated("Language_German", "MainWindow", "File");
         QVERIFY2(!germanFile.isEmpty() && germanFile != "File", "Language_German.qm does not translate \"File\"");
@@ -512,6 +512,13 @@ private slots:
         QCOMPARE(state("actionPhoto").value("text").toString(), translated("Language_German", "MainWindow", "Photo"));
         QCOMPARE(state("MainWindow").value("windowTitle").toString(), QString("Brennic"));
         screenshot("main-window-german");
+
+        const QString japaneseFile = translated("Language_Japanese", "MainWindow", "File");
+        QVERIFY2(!japaneseFile.isEmpty() && japaneseFile != "File", "Language_Japanese.qm does not translate \"File\"");
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionJpanese"}}));
+        QTRY_COMPARE(state("menuFile").value("text").toString(), japaneseFile);
+        QCOMPARE(state("tabWidget").value("count").toInt(), 2);
+        screenshot("main-window-japanese");
 
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionEnglish"}}));
         QTRY_COMPARE(state("menuFile").value("text").toString(), QString("File"));
