@@ -14,11 +14,12 @@ PenStyleAction::PenStyleAction(const char *slot, QWidget *receiver)
     styleCombo->setObjectName("styleCombo");
     layout->addWidget(styleCombo);
 
-    styleCombo->addItem(QIcon(":/images/solid_style_pen.png"), tr("Solid line"));
-    styleCombo->addItem(QIcon(":/images/dash_style_pen.png"), tr("Dash line"));
-    styleCombo->addItem(QIcon(":/images/dot_style_pen.png"), tr("Dot line"));
-    styleCombo->addItem(QIcon(":/images/dash_dot_style_pen.png"), tr("Dash dot line"));
-    styleCombo->addItem(QIcon(":/images/dash_dot_dot_style_pen.png"), tr("Dash dot dot line"));
+    styleCombo->addItem(QIcon(":/images/solid_style_pen.png"), QString());
+    styleCombo->addItem(QIcon(":/images/dash_style_pen.png"), QString());
+    styleCombo->addItem(QIcon(":/images/dot_style_pen.png"), QString());
+    styleCombo->addItem(QIcon(":/images/dash_dot_style_pen.png"), QString());
+    styleCombo->addItem(QIcon(":/images/dash_dot_dot_style_pen.png"), QString());
+    retranslateUi();
     // The style pictures are 96 by 16 pixels; at the combo's default 16 by 16 their
     // lines shrink to specks.
     styleCombo->setIconSize(QSize(96, 16));
@@ -30,6 +31,15 @@ PenStyleAction::PenStyleAction(const char *slot, QWidget *receiver)
     connect(this, SIGNAL(PenStyleChanged(int)), receiver, slot);
 
     setDefaultWidget(widget);
+}
+
+void PenStyleAction::retranslateUi()
+{
+    styleCombo->setItemText(0, tr("Solid line"));
+    styleCombo->setItemText(1, tr("Dash line"));
+    styleCombo->setItemText(2, tr("Dot line"));
+    styleCombo->setItemText(3, tr("Dash dot line"));
+    styleCombo->setItemText(4, tr("Dash dot dot line"));
 }
 
 void PenStyleAction::penStyleComboChanged(int index)

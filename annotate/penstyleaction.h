@@ -16,6 +16,9 @@ public:
     // The style list, for the caller to set the pen's current style.
     QComboBox *comboBox() const { return styleCombo; }
 
+    // Sets the style names again in the current language.
+    void retranslateUi();
+
 signals:
     // The chosen combo index, 0 (solid) to 4 (dash-dot-dot).
     void PenStyleChanged(int index);

@@ -12,9 +12,10 @@ PenWidthAction::PenWidthAction(int width, const char *slot, QWidget *receiver)
     auto *layout = new QHBoxLayout(widget);
     widthSpin = new QSpinBox(widget);
     widthSpin->setObjectName("widthSpin");
-    auto *label = new QLabel(tr("Line Width"), widget);
+    widthLabel = new QLabel(widget);
     layout->addWidget(widthSpin);
-    layout->addWidget(label);
+    layout->addWidget(widthLabel);
+    retranslateUi();
 
     widthSpin->setRange(1, 8);
     widthSpin->setValue(width);
@@ -26,6 +27,11 @@ PenWidthAction::PenWidthAction(int width, const char *slot, QWidget *receiver)
     connect(this, SIGNAL(PenWidthChanged(int)), receiver, slot);
 
     setDefaultWidget(widget);
+}
+
+void PenWidthAction::retranslateUi()
+{
+    widthLabel->setText(tr("Line Width"));
 }
 
 void PenWidthAction::penWidthSpinChanged(int i)

@@ -2,6 +2,7 @@
 
 #include <QWidgetAction>
 
+class QLabel;
 class QSpinBox;
 
 // A menu entry showing a spin box for the pen width (1 to 8) and the label "Line
@@ -16,6 +17,9 @@ public:
 
     QSpinBox *spinBox() const { return widthSpin; }
 
+    // Sets the label again in the current language.
+    void retranslateUi();
+
 signals:
     // The new width in pixels.
     void PenWidthChanged(int index);
@@ -25,4 +29,5 @@ private slots:
 
 private:
     QSpinBox *widthSpin;
+    QLabel *widthLabel;
 };

@@ -88,6 +88,53 @@ void PreviewWindow::retranslateUi()
 {
     setWindowTitle(tr("Image Preview"));
     scaleSlider->setToolTip(tr("Adjust Preview size"));
+
+    toolsBar->setWindowTitle(tr("Tools"));
+    editBar->setWindowTitle(tr("Edit"));
+    const QList<QPair<const char *, QString>> actionTexts = {
+        { "actionSave", tr("Save") },
+        { "actionCopyToClipboard", tr("Copy to clipboard") },
+        { "actionCopyFile", tr("Copy file") },
+        { "actionPrevious", tr("Previous") },
+        { "actionNext", tr("Next") },
+        { "actionLine", tr("Line") },
+        { "actionArrow", tr("Arrow") },
+        { "actionFreehand", tr("Freehand") },
+        { "actionRectangle", tr("Rectangle") },
+        { "actionLineColor", tr("Line Color") },
+        { "actionDrawing", tr("Drawing") },
+        { "actionChooseFont", tr("Choose Font") },
+        { "actionTextColor", tr("Text Color") },
+    };
+    for (const auto &entry : actionTexts) {
+        if (auto *action = findChild<QAction *>(entry.first))
+            action->setText(entry.second);
+    }
+    findChild<QMenu *>("lineMenu")->setTitle(tr("Line Properties"));
+    noteButton->menu()->setTitle(tr("Text Properties"));
+    noteButton->setText(tr("Note"));
+    noteButton->setToolTip(tr("Note"));
+    penStyleAction->retranslateUi();
+    penWidthAction->retranslateUi();
+
+    // The undo stack's own actions keep the prefix they were made with, so they are made
+    // anew in their places (at the end of the Tools bar the first time).
+    const auto renew = [this](const char *name, QAction *fresh, const char *icon) {
+        QAction *old = findChild<QAction *>(name);
+        fresh->setObjectName(name);
+        fresh->setIcon(QIcon(icon));
+        toolsBar->insertAction(old, fresh);
+        delete old;
+    };
+    renew("actionUndo", undoStack->createUndoAction(this, tr("Undo")), ":/new/res/32/undo.png");
+    renew("actionRedo", undoStack->createRedoAction(this, tr("Redo")), ":/new/res/32/redo.png");
+}
+
+void PreviewWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 void PreviewWindow::loadPicture()
@@ -99,35 +146,25 @@ void PreviewWindow::loadPicture()
 
 void PreviewWindow::createToolBars()
 {
-    toolsBar = new QToolBar(tr("Tools"), this);
+    // The texts are set by retranslateUi.
+    toolsBar = new QToolBar(this);
     toolsBar->setObjectName("toolsBar");
     toolsBar->setIconSize(QSize(32, 32));
-    editBar = new QToolBar(tr("Edit"), this);
+    editBar = new QToolBar(this);
     editBar->setObjectName("editBar");
     editBar->setIconSize(QSize(32, 32));
 
-    auto addTool = [this](const char *name, const QString &icon, const QString &text,
-                          void (PreviewWindow::*slot)()) {
-        QAction *action = toolsBar->addAction(QIcon(icon), text);
+    auto addTool = [this](const char *name, const QString &icon, void (PreviewWindow::*slot)()) {
+        QAction *action = toolsBar->addAction(QIcon(icon), QString());
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, slot);
     };
-    addTool("actionSave", ":/new/res/32/save.png", tr("Save"), &PreviewWindow::saveJPG);
-    addTool("actionCopyToClipboard", ":/new/res/32/file_copy.png", tr("Copy to clipboard"),
-            &PreviewWindow::copyToClip);
-    addTool("actionCopyFile", ":/new/res/32/restore.png", tr("Copy file"),
-            &PreviewWindow::copyFileUrl);
-    addTool("actionPrevious", ":/new/res/32/back.png", tr("Previous"), &PreviewWindow::priorPic);
-    addTool("actionNext", ":/new/res/32/forward.png", tr("Next"), &PreviewWindow::nextPic);
-
-    QAction *undoAction = undoStack->createUndoAction(this, tr("Undo"));
-    undoAction->setObjectName("actionUndo");
-    undoAction->setIcon(QIcon(":/new/res/32/undo.png"));
-    toolsBar->addAction(undoAction);
-    QAction *redoAction = undoStack->createRedoAction(this, tr("Redo"));
-    redoAction->setObjectName("actionRedo");
-    redoAction->setIcon(QIcon(":/new/res/32/redo.png"));
-    toolsBar->addAction(redoAction);
+    addTool("actionSave", ":/new/res/32/save.png", &PreviewWindow::saveJPG);
+    addTool("actionCopyToClipboard", ":/new/res/32/file_copy.png", &PreviewWindow::copyToClip);
+    addTool("actionCopyFile", ":/new/res/32/restore.png", &PreviewWindow::copyFileUrl);
+    addTool("actionPrevious", ":/new/res/32/back.png", &PreviewWindow::priorPic);
+    addTool("actionNext", ":/new/res/32/forward.png", &PreviewWindow::nextPic);
+    // Undo and Redo follow, made by retranslateUi.
 
     // The Drawing button: its body applies the current drawing tool, its arrow opens
     // the tool menu.
@@ -135,25 +172,21 @@ void PreviewWindow::createToolBars()
     connect(drawingToolGroup, &QActionGroup::triggered, this, &PreviewWindow::DrawToolChanged);
     auto *drawingMenu = new QMenu(this);
     drawingMenu->setObjectName("drawingMenu");
-    auto addDrawingTool = [&](const char *name, const QString &icon, const QString &text,
-                              DiagramScene::Mode mode) {
-        QAction *action = drawingMenu->addAction(QIcon(icon), text);
+    auto addDrawingTool = [&](const char *name, const QString &icon, DiagramScene::Mode mode) {
+        QAction *action = drawingMenu->addAction(QIcon(icon), QString());
         action->setObjectName(name);
         action->setCheckable(true);
         action->setData(int(mode));
         drawingToolGroup->addAction(action);
         return action;
     };
-    QAction *lineTool = addDrawingTool("actionLine", ":/images/linepointer.png", tr("Line"),
-                                       DiagramScene::LineMode);
-    addDrawingTool("actionArrow", ":/images/arrow.png", tr("Arrow"), DiagramScene::ArrowMode);
-    addDrawingTool("actionFreehand", ":/images/curve.png", tr("Freehand"),
-                   DiagramScene::FreehandMode);
-    addDrawingTool("actionRectangle", ":/images/rect.png", tr("Rectangle"),
-                   DiagramScene::RectangleMode);
+    QAction *lineTool = addDrawingTool("actionLine", ":/images/linepointer.png", DiagramScene::LineMode);
+    addDrawingTool("actionArrow", ":/images/arrow.png", DiagramScene::ArrowMode);
+    addDrawingTool("actionFreehand", ":/images/curve.png", DiagramScene::FreehandMode);
+    addDrawingTool("actionRectangle", ":/images/rect.png", DiagramScene::RectangleMode);
     drawingMenu->addSeparator();
 
-    QMenu *lineMenu = drawingMenu->addMenu(tr("Line Properties"));
+    QMenu *lineMenu = drawingMenu->addMenu(QString());
     lineMenu->setObjectName("lineMenu");
     const QVariant lineData = QVariant::fromValue(&lineProperty);
     penStyleAction = std::make_unique<PenStyleAction>(SLOT(penStyleChanged(int)), this);
@@ -167,15 +200,14 @@ void PreviewWindow::createToolBars()
     penWidthAction->setObjectName("penWidthAction");
     penWidthAction->setData(lineData);
     lineMenu->addAction(penWidthAction.get());
-    QAction *lineColorAction = lineMenu->addAction(swatch(lineProperty.pen.color()),
-                                                   tr("Line Color"));
+    QAction *lineColorAction = lineMenu->addAction(swatch(lineProperty.pen.color()), QString());
     lineColorAction->setObjectName("actionLineColor");
     lineColorAction->setData(lineData);
     connect(lineColorAction, &QAction::triggered, this, &PreviewWindow::lineColorChange);
 
     drawingButton = new QToolButton(this);
     drawingButton->setObjectName("drawingButton");
-    auto *drawingAction = new QAction(QIcon(":/new/res/32/pencil.png"), tr("Drawing"), this);
+    auto *drawingAction = new QAction(QIcon(":/new/res/32/pencil.png"), QString(), this);
     drawingAction->setObjectName("actionDrawing");
     // A checkable default action, because the button copies its checkability.
     drawingAction->setCheckable(true);
@@ -184,14 +216,14 @@ void PreviewWindow::createToolBars()
     drawingButton->setPopupMode(QToolButton::MenuButtonPopup);
     drawingButton->setMenu(drawingMenu);
 
-    auto *textMenu = new QMenu(tr("Text Properties"), this);
+    auto *textMenu = new QMenu(this);
     textMenu->setObjectName("textMenu");
     const QVariant textData = QVariant::fromValue(&textProperty);
-    QAction *fontAction = textMenu->addAction(QIcon(":/images/text_size.png"), tr("Choose Font"));
+    QAction *fontAction = textMenu->addAction(QIcon(":/images/text_size.png"), QString());
     fontAction->setObjectName("actionChooseFont");
     fontAction->setData(textData);
     connect(fontAction, &QAction::triggered, this, &PreviewWindow::handleFontChange);
-    QAction *textColorAction = textMenu->addAction(swatch(textProperty.color), tr("Text Color"));
+    QAction *textColorAction = textMenu->addAction(swatch(textProperty.color), QString());
     textColorAction->setObjectName("actionTextColor");
     textColorAction->setData(textData);
     connect(textColorAction, &QAction::triggered, this, &PreviewWindow::textColorChange);
@@ -199,8 +231,6 @@ void PreviewWindow::createToolBars()
     noteButton = new QToolButton(this);
     noteButton->setObjectName("noteButton");
     noteButton->setIcon(QIcon(":/images/text.png"));
-    noteButton->setText(tr("Note"));
-    noteButton->setToolTip(tr("Note"));
     noteButton->setCheckable(false);
     noteButton->setPopupMode(QToolButton::MenuButtonPopup);
     noteButton->setMenu(textMenu);

@@ -43,7 +43,7 @@ public:
     // annotations. Returns true when the picture was changed.
     bool NewPicture(const QString &path);
 
-    // Sets the visible texts that follow the language.
+    // Sets every visible text of the window and its menus in the current language.
     void retranslateUi();
 
     // Closes the window at once without asking about unsaved annotations, for a photo
@@ -71,6 +71,8 @@ protected:
     // Writes the pen style file, then asks about unsaved annotations; Cancel keeps
     // the window open.
     void closeEvent(QCloseEvent *event) override;
+    // A language switch sets the texts again, so an open window follows it.
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void saveJPG();

@@ -8,6 +8,7 @@
 #include "app/globalsettings.h"
 #include "library/photo.h"
 #include "library/photoview.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/testenvironment.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -229,6 +231,34 @@ private:
     }
 
     static QString penStylePath() { return GlobalSettings::instance()->penStylePath; }
+
+    // Every visible text of the window and its menus, keyed by where it is shown.
+    static QMap<QString, QString> visibleTexts(PreviewWindow *w)
+    {
+        QMap<QString, QString> texts;
+        texts.insert("window title", w->windowTitle());
+        texts.insert("zoom slider tip", w->findChild<QSlider *>("scaleSlider")->toolTip());
+        for (QAction *a : w->findChildren<QAction *>()) {
+            if (a->isSeparator() || a->text().isEmpty())
+                continue;
+            QString key = a->objectName();
+            if (key.isEmpty() && a->menu())
+                key = a->menu()->objectName();
+            // The tool bars' show and hide entries carry the bars' titles.
+            if (key.isEmpty())
+                key = a->parent()->objectName() + " toggle";
+            texts.insert(key, a->text());
+        }
+        auto *note = w->findChild<QToolButton *>("noteButton");
+        texts.insert("note button", note->text());
+        texts.insert("note button tip", note->toolTip());
+        QComboBox *styles = styleAction(w)->comboBox();
+        for (int i = 0; i < styles->count(); ++i)
+            texts.insert(QString("pen style %1").arg(i), styles->itemText(i));
+        for (QLabel *label : widthAction(w)->defaultWidget()->findChildren<QLabel *>())
+            texts.insert("pen width label", label->text());
+        return texts;
+    }
 
 private slots:
     void initTestCase() { TestEnvironment::setIdentity(); }
@@ -742,6 +772,35 @@ private slots:
         view->OpenItem(second);
         QCOMPARE(previewWindows().size(), 1);
         qDeleteAll(previewWindows());
+    }
+
+    void languageSwitch_retranslatesEveryTextOfAnOpenWindowAndBack()
+    {
+        PreviewWindow *w = open(0);
+        const QMap<QString, QString> english = visibleTexts(w);
+        // Title, zoom tip, 2 bar titles, 15 entries, 2 menus, note text and tip, 5 styles, width.
+        QCOMPARE(english.size(), 29);
+        QMap<QString, QString> marked;
+        for (auto it = english.cbegin(); it != english.cend(); ++it)
+            marked.insert(it.key(), MarkingTranslator::marked(it.value()));
+
+        MarkingTranslator translator({ "PreviewWindow", "PenStyleAction", "PenWidthAction" });
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QTRY_COMPARE(visibleTexts(w), marked);
+
+        // The renewed Undo entry still follows the history.
+        drawRectangle(w, QRectF(10, 10, 40, 30));
+        QAction *undo = action(w, "actionUndo");
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), MarkingTranslator::marked("Undo"));
+        undo->trigger();
+        QVERIFY(annotations(w).isEmpty());
+        QCOMPARE(w->findChild<QToolBar *>("toolsBar")->actions().mid(5),
+                 (QList<QAction *>{ action(w, "actionUndo"), action(w, "actionRedo") }));
+
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(visibleTexts(w), english);
     }
 
     void twoWindowsClosedInReverseOrder_lastClosedWins()
