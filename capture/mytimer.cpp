@@ -43,11 +43,26 @@ MyTimer::MyTimer(QWidget *parent)
     ui->cancelButton->setEnabled(false);
     remaining = 0;
 
-    closeButton = new QPushButton(tr("Close"), this);
+    closeButton = new QPushButton(this);
+    closeButton->setObjectName("closeButton");
     closeButton->setFont(ui->cancelButton->font());
     closeButton->setFixedSize(ui->cancelButton->size());
     ui->horizontalLayout_button->addWidget(closeButton);
     connect(closeButton, &QPushButton::pressed, this, &QWidget::close);
+    retranslateUi();
+}
+
+void MyTimer::retranslateUi()
+{
+    ui->retranslateUi(this);
+    closeButton->setText(tr("Close"));
+}
+
+void MyTimer::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 MyTimer::~MyTimer()

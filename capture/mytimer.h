@@ -45,11 +45,14 @@ protected:
     // Closing hands the dialog to the event loop for destruction, so a running
     // recording wait finishes first.
     void closeEvent(QCloseEvent *event) override;
+    // A language switch sets the texts again, so an open dialog follows it.
+    void changeEvent(QEvent *event) override;
 
     // The wall-clock time the start time is compared with.
     virtual QDateTime currentDateTime() const;
 
 private:
+    void retranslateUi();
     // Whole seconds from now to the start time, truncated toward zero.
     qint64 secondsToStart() const;
     // One recording: start it, keep the window responsive for the video time,

@@ -66,11 +66,12 @@ Player::Player(QWidget *parent, const QString &videoPath)
     connect(controls, &PlayerControls::stop, videoView, QOverload<>::of(&QWidget::update));
     connect(mediaPlayer, &QMediaPlayer::stateChanged, controls, &PlayerControls::setState);
 
-    fullScreenToggle = new QPushButton(tr("FullScreen mode"), this);
+    fullScreenToggle = new QPushButton(this);
     fullScreenToggle->setObjectName("fullScreenToggle");
     fullScreenToggle->setIcon(QIcon(":/new/res/32/fullscreen.png"));
     fullScreenToggle->setCheckable(true);
     fullScreenToggle->hide();
+    retranslateUi();
 
     auto *central = new QWidget(this);
     auto *grid = new QGridLayout(central);
@@ -103,6 +104,18 @@ Player::Player(QWidget *parent, const QString &videoPath)
     mediaPlayer->stop();
     mediaPlayer->setMedia(QUrl::fromLocalFile(videoPath));
     mediaPlayer->play();
+}
+
+void Player::retranslateUi()
+{
+    fullScreenToggle->setText(tr("FullScreen mode"));
+}
+
+void Player::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 QSize Player::sizeHint() const

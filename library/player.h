@@ -41,8 +41,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A language switch sets the texts again, so an open player follows it.
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslateUi();
     void updateDurationInfo(qint64 currentInfo);
     void setTrackInfo(const QString &info);
     void setStatusInfo(const QString &info);

@@ -1,4 +1,5 @@
 #include "capture/mytimer.h"
+#include "tests/common/markingtranslator.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -233,6 +235,28 @@ private slots:
         QCOMPARE(closeButton()->font().toString(), stopButton()->font().toString());
         QVERIFY(!tickTimer()->isActive());
         QCOMPARE(dialog->capturesRemaining(), 0);
+    }
+
+    void languageSwitch_retranslatesTheOpenDialog()
+    {
+        makeDialog();
+        const auto texts = [this] {
+            return QStringList{ dialog->windowTitle(), child<QLabel>("label")->text(),
+                                child<QRadioButton>("radioVideo")->text(), startButton()->text(),
+                                stopButton()->text(), child<QPushButton>("closeButton")->text() };
+        };
+        const QStringList english = texts();
+        QCOMPARE(english, (QStringList{ "Timer", "StartTime", "Video", "Start", "Stop", "Close" }));
+        QStringList marked;
+        for (const QString &text : english)
+            marked << MarkingTranslator::marked(text);
+
+        MarkingTranslator translator({ "MyTimer" });
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QTRY_COMPARE(texts(), marked);
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(texts(), english);
     }
 
     void videoTime_offeredOnlyInVideoMode()

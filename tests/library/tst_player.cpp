@@ -1,6 +1,7 @@
 #include "library/player.h"
 #include "library/playercontrols.h"
 #include "library/videowidget.h"
+#include "tests/common/markingtranslator.h"
 #include "tests/common/testenvironment.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -81,6 +83,18 @@ private slots:
         QCOMPARE(combo->currentText(), QString("1.0x"));
         QVERIFY(!player->windowIcon().isNull());
         QVERIFY(player->findChild<VideoWidget *>());
+    }
+
+    void languageSwitch_retranslatesAnOpenPlayer()
+    {
+        auto player = playerOnMissingFile();
+        auto *toggle = player->findChild<QPushButton *>("fullScreenToggle");
+        MarkingTranslator translator({ "Player" });
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QTRY_COMPARE(toggle->text(), MarkingTranslator::marked("FullScreen mode"));
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(toggle->text(), QString("FullScreen mode"));
     }
 
     void timeDisplay_data()
