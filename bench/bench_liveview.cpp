@@ -168,6 +168,14 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // A first recording on a fresh system waits for GStreamer to build its plugin
+    // registry; one short recording first keeps that out of the figures.
+    const QString restingIcon = bench.state("actionVideo").value("iconKey").toString();
+    bench.call({{"cmd", "trigger"}, {"name", "actionVideo"}});
+    bench.waitFor([&] { return bench.state("actionVideo").value("iconKey").toString() != restingIcon; }, 30000);
+    bench.call({{"cmd", "trigger"}, {"name", "actionVideo"}});
+    bench.waitFor([&] { return bench.state("VideolistView").value("count").toInt() > 0; }, 30000);
+
     std::printf("Live view of the virtual camera, %.0f s per figure, CPU in %% of one core "
                 "(whole process), frame rate as painted by the live view.\n\n", seconds);
     std::printf("| size | live: CPU | live: fps | recording: CPU | recording: fps |\n");
