@@ -257,6 +257,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(slider->maximum(), 20, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer->position() > 0, 15000);
         QVERIFY(mediaPlayer->position() < 10000);
+        // The backend drops a seek asked for before it knows the stream can seek.
+        QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer->isSeekable(), 15000);
         slider->setSliderDown(true);
         slider->setSliderPosition(15);
         QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer->position() >= 14900, 10000);
