@@ -1,4 +1,3 @@
-#include "app/commandlineoptions.h"
 #include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
@@ -8,6 +7,7 @@
 #include "library/photo.h"
 #include "library/photoview.h"
 #include "tests/capture/mediaprobe.h"
+#include "tests/common/demowindow.h"
 #include "tests/common/testenvironment.h"
 
 #include <QAction>
@@ -45,15 +45,9 @@ private:
 
     void connectCamera(const QSize &storedSize)
     {
-        GlobalSettings *settings = GlobalSettings::instance();
-        settings->lastDeviceType = 1;
-        settings->videoSize = storedSize;
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->doCameraTimer();
-        QVERIFY(window->cameraController());
-        QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);
+        DemoWindow::connect(window, 1, storedSize);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(window->frameWatchdogTimer()->isActive());
     }
 
@@ -91,19 +85,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        CommandLineOptions options;
-        options.demo = true;
-        CommandLineOptions::setActive(options);
-        TestEnvironment::setIdentity();
-    }
+    void initTestCase() { DemoWindow::useVirtualCamera(); }
 
     void init()
     {
-        VirtualCamera::setPlugged(true);
-        TestEnvironment::resetHome();
-        TestEnvironment::resetSettings();
+        DemoWindow::freshStart();
         folders = std::make_unique<QTemporaryDir>();
         QVERIFY(folders->isValid());
         GlobalSettings::instance()->setPhotoDir(folders->path() + "/photos");

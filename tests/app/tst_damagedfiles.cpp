@@ -1,5 +1,4 @@
 #include "annotate/drawingproperty.h"
-#include "app/commandlineoptions.h"
 #include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
@@ -7,6 +6,7 @@
 #include "capture/virtualcamera.h"
 #include "library/photo.h"
 #include "library/photoview.h"
+#include "tests/common/demowindow.h"
 #include "tests/common/filemutator.h"
 #include "tests/common/testenvironment.h"
 
@@ -207,10 +207,7 @@ private:
 private slots:
     void initTestCase()
     {
-        CommandLineOptions options;
-        options.demo = true;
-        CommandLineOptions::setActive(options);
-        TestEnvironment::setIdentity();
+        DemoWindow::useVirtualCamera();
         VirtualCamera::setPlugged(true);
     }
 

@@ -1,4 +1,3 @@
-#include "app/commandlineoptions.h"
 #include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
@@ -8,8 +7,8 @@
 #include "library/photo.h"
 #include "library/photoview.h"
 #include "tests/capture/mediaprobe.h"
+#include "tests/common/demowindow.h"
 #include "tests/common/scratchdisk.h"
-#include "tests/common/testenvironment.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -35,18 +34,7 @@ private:
     static int rows(PhotoView *view) { return view->photoList().size(); }
     QString statusText() const { return window->statusBar()->currentMessage(); }
 
-    void connectCamera()
-    {
-        GlobalSettings *settings = GlobalSettings::instance();
-        settings->lastDeviceType = 1;
-        settings->videoSize = QSize(1280, 1024);
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->doCameraTimer();
-        QVERIFY(window->cameraController());
-        QTRY_VERIFY_WITH_TIMEOUT(!ui().frameLabel->pixmap(Qt::ReturnByValue).isNull(), 10000);
-    }
+    void connectCamera() { DemoWindow::connect(window); }
 
     static QByteArray hashOf(const QString &path)
     {
@@ -59,19 +47,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        CommandLineOptions options;
-        options.demo = true;
-        CommandLineOptions::setActive(options);
-        TestEnvironment::setIdentity();
-    }
+    void initTestCase() { DemoWindow::useVirtualCamera(); }
 
     void init()
     {
-        VirtualCamera::setPlugged(true);
-        TestEnvironment::resetHome();
-        TestEnvironment::resetSettings();
+        DemoWindow::freshStart();
         folders = std::make_unique<QTemporaryDir>();
         QVERIFY(folders->isValid());
     }

@@ -1,4 +1,3 @@
-#include "app/commandlineoptions.h"
 #include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
@@ -7,7 +6,7 @@
 #include "capture/mytimer.h"
 #include "library/photo.h"
 #include "library/photoview.h"
-#include "tests/common/testenvironment.h"
+#include "tests/common/demowindow.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -51,15 +50,7 @@ private:
     // Builds the window on the stored model and size, connects it and waits for a picture.
     void connectCamera(int storedType = 1, const QSize &storedSize = QSize(1280, 1024))
     {
-        GlobalSettings *settings = GlobalSettings::instance();
-        settings->lastDeviceType = storedType;
-        settings->videoSize = storedSize;
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->doCameraTimer();
-        QVERIFY(window->cameraController());
-        QTRY_VERIFY_WITH_TIMEOUT(!ui().frameLabel->pixmap(Qt::ReturnByValue).isNull(), 10000);
+        DemoWindow::connect(window, storedType, storedSize);
     }
 
     // Checks "Video", waits for the recording to run, then lets it record for a moment.
@@ -94,18 +85,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        CommandLineOptions options;
-        options.demo = true;
-        CommandLineOptions::setActive(options);
-        TestEnvironment::setIdentity();
-    }
+    void initTestCase() { DemoWindow::useVirtualCamera(); }
 
     void init()
     {
-        TestEnvironment::resetHome();
-        TestEnvironment::resetSettings();
+        DemoWindow::freshStart();
         folders = std::make_unique<QTemporaryDir>();
         QVERIFY(folders->isValid());
         GlobalSettings::instance()->setPhotoDir(photoDir());
