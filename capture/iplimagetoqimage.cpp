@@ -24,6 +24,12 @@ const QVector<QRgb> &greyTable()
     return table;
 }
 
+void bgrToRgb(const cv::Mat &bgr, QImage &picture)
+{
+    cv::Mat target(bgr.rows, bgr.cols, CV_8UC3, picture.bits(), size_t(picture.bytesPerLine()));
+    cv::cvtColor(bgr, target, cv::COLOR_BGR2RGB);
+}
+
 } // namespace
 
 QImage IplImageToQImage(const cv::Mat &iplImage)
@@ -31,8 +37,7 @@ QImage IplImageToQImage(const cv::Mat &iplImage)
     if (!iplImage.empty() && iplImage.depth() == CV_8U) {
         if (iplImage.channels() == 3) {
             QImage picture(iplImage.cols, iplImage.rows, QImage::Format_RGB888);
-            cv::Mat target(iplImage.rows, iplImage.cols, CV_8UC3, picture.bits(), size_t(picture.bytesPerLine()));
-            cv::cvtColor(iplImage, target, cv::COLOR_BGR2RGB);
+            bgrToRgb(iplImage, picture);
             return picture;
         }
         if (iplImage.channels() == 1) {
@@ -46,4 +51,15 @@ QImage IplImageToQImage(const cv::Mat &iplImage)
     }
     qDebug() << "ERROR: IplImage could not be converted to QImage.";
     return QImage();
+}
+
+void IplImageToQImage(const cv::Mat &iplImage, QImage &picture)
+{
+    // isDetached() is false for a null picture and for one another thread still holds.
+    if (!iplImage.empty() && iplImage.depth() == CV_8U && iplImage.channels() == 3 && picture.isDetached()
+        && picture.format() == QImage::Format_RGB888 && picture.size() == QSize(iplImage.cols, iplImage.rows)) {
+        bgrToRgb(iplImage, picture);
+        return;
+    }
+    picture = IplImageToQImage(iplImage);
 }

@@ -55,7 +55,7 @@ void ProcessingThread::run()
         settingsMutex.lock();
         if (flags.dateTime)
             stampDateTime();
-        frame = IplImageToQImage(workImage);
+        IplImageToQImage(workImage, frame);
         updateFPS(loopTime);
         emit newFrame(frame);
         if (videoWriter.isOpened()) {

@@ -44,6 +44,42 @@ private slots:
         QCOMPARE(picture.pixel(1, 1), qRgb(77, 77, 77));
     }
 
+    void conversionIntoAPicture_reusesItsPixelsOnlyWhenItIsFree_data()
+    {
+        QTest::addColumn<QSize>("previousSize");
+        QTest::addColumn<bool>("sharedElsewhere");
+        QTest::addColumn<bool>("reused");
+        QTest::addRow("free, same size") << QSize(5, 3) << false << true;
+        QTest::addRow("still shown elsewhere") << QSize(5, 3) << true << false;
+        QTest::addRow("other size") << QSize(6, 3) << false << false;
+        QTest::addRow("no picture yet") << QSize() << false << false;
+    }
+
+    void conversionIntoAPicture_reusesItsPixelsOnlyWhenItIsFree()
+    {
+        QFETCH(QSize, previousSize);
+        QFETCH(bool, sharedElsewhere);
+        QFETCH(bool, reused);
+        QImage picture = previousSize.isValid()
+                             ? IplImageToQImage(cv::Mat(previousSize.height(), previousSize.width(), CV_8UC3,
+                                                        cv::Scalar(1, 1, 1)))
+                             : QImage();
+        QImage elsewhere = sharedElsewhere ? picture : QImage();
+        const uchar *pixelsBefore = picture.constBits();
+
+        cv::Mat frame(3, 5, CV_8UC3, cv::Scalar(10, 20, 30));
+        frame.at<cv::Vec3b>(2, 4) = cv::Vec3b(1, 2, 3);
+        IplImageToQImage(frame, picture);
+
+        QCOMPARE(picture.size(), QSize(5, 3));
+        QCOMPARE(picture.format(), QImage::Format_RGB888);
+        QCOMPARE(picture.pixel(0, 0), qRgb(30, 20, 10));
+        QCOMPARE(picture.pixel(4, 2), qRgb(3, 2, 1));
+        QCOMPARE(picture.constBits() == pixelsBefore, reused);
+        if (sharedElsewhere)
+            QCOMPARE(elsewhere.pixel(0, 0), qRgb(1, 1, 1));
+    }
+
     void unsupportedLayout_givesNullPictureAndError_data()
     {
         QTest::addColumn<int>("type");
