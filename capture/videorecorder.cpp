@@ -189,6 +189,28 @@ qint64 VideoRecorder::framesDue(qint64 elapsedMs, double framesPerSecond)
 
 QString VideoRecorder::pipeline(int fd, const cv::Size &frameSize, double framesPerSecond)
 {
+    return pipelineInto(QString("fdsink fd=%1").arg(fd), frameSize, framesPerSecond);
+}
+
+bool VideoRecorder::prepare()
+{
+    // A throwaway pipeline of the same elements, fed one frame, makes GStreamer read
+    // its plugin registry (on a first run: build it, which takes seconds) and load
+    // the encoder's libraries, so that none of it waits until Video is pressed.
+    const cv::Size frameSize(64, 48);
+    const double framesPerSecond = 30.0;
+    const cv::Size planarSize(frameSize.width, frameSize.height * 3 / 2);
+    cv::VideoWriter writer(pipelineInto("fakesink", frameSize, framesPerSecond).toStdString(), cv::CAP_GSTREAMER, 0,
+                           framesPerSecond, planarSize, false);
+    if (!writer.isOpened())
+        return false;
+    writer.write(cv::Mat(planarSize, CV_8UC1, cv::Scalar(128)));
+    writer.release();
+    return true;
+}
+
+QString VideoRecorder::pipelineInto(const QString &sink, const cv::Size &frameSize, double framesPerSecond)
+{
     // A key frame about every second, so each one-second fragment starts with one.
     const int keyInterval = std::max(1, int(std::lround(framesPerSecond)));
     // The queue lets the encoder run beside the processing loop instead of in it.
@@ -196,12 +218,12 @@ QString VideoRecorder::pipeline(int fd, const cv::Size &frameSize, double frames
                    "width=%1 height=%2 framerate=%3/1000 ! "
                    "queue max-size-buffers=%4 max-size-bytes=0 max-size-time=0 ! "
                    "x264enc speed-preset=ultrafast tune=zerolatency key-int-max=%4 ! h264parse ! "
-                   "mp4mux fragment-duration=1000 ! fdsink fd=%5")
+                   "mp4mux fragment-duration=1000 ! %5")
         .arg(frameSize.width)
         .arg(frameSize.height)
         .arg(std::lround(framesPerSecond * 1000.0))
         .arg(keyInterval)
-        .arg(fd);
+        .arg(sink);
 }
 
 QString VideoRecorder::writerName(Writer writer)

@@ -53,10 +53,14 @@ public:
     static qint64 framesDue(qint64 elapsedMs, double framesPerSecond);
     // The GStreamer pipeline that encodes I420 frames into the file descriptor fd.
     static QString pipeline(int fd, const cv::Size &frameSize, double framesPerSecond);
+    // Loads what the GStreamer writer needs, so the first recording starts at once;
+    // false when that writer cannot be made. Safe to run on a thread of its own.
+    static bool prepare();
     // A readable name of a writer, as logged.
     static QString writerName(Writer writer);
 
 private:
+    static QString pipelineInto(const QString &sink, const cv::Size &frameSize, double framesPerSecond);
     bool openGStreamer(const cv::Size &frameSize);
     bool openFFmpeg(const cv::Size &frameSize);
     void closeFile();

@@ -8,6 +8,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <future>
+
 namespace {
 
 // Writes count frames of size, pacing them at the recorder's own rate.
@@ -86,6 +88,25 @@ private slots:
         QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
         QCOMPARE(media.frames, int(frames));
         QVERIFY(qAbs(media.duration - frames / 25.0) < 0.05);
+    }
+
+    // The program prepares the writer on a thread of its own while the user may
+    // already be recording: both must work, and nothing may be written by the first.
+    void prepare_besideARecording_leavesTheRecordingWhole()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("clip.mp4");
+        std::future<bool> prepared = std::async(std::launch::async, &VideoRecorder::prepare);
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(file, cv::Size(320, 240), 25.0, VideoRecorder::WriterChoice::GStreamerOnly));
+        record(recorder, cv::Size(320, 240), 15);
+        recorder.release();
+        QVERIFY(prepared.get());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"clip.mp4"});
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.codecName, QString("h264"));
+        QCOMPARE(media.frames, int(recorder.framesWritten()));
     }
 
     void fileNames_cannotChangeThePipeline_data()
