@@ -1,11 +1,13 @@
 #include "app/automationserver.h"
 #include "app/commandlineoptions.h"
 #include "app/globalsettings.h"
+#include "app/heaptrimmer.h"
 #include "app/mainwindow.h"
 #include "app/productinfo.h"
 #include "app/startup.h"
 #include "app/unixsignalwatcher.h"
 #include "capture/headlesscapture.h"
+#include "capture/videorecorder.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,6 +16,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 namespace {
@@ -48,6 +51,7 @@ int runWithoutWindow(int argc, char **argv, const CommandLineOptions &options)
 
 int main(int argc, char **argv)
 {
+    HeapTrimmer::useOneHeap();
     const CommandLineOptions options = CommandLineOptions::parse(argumentList(argc, argv));
     CommandLineOptions::setActive(options);
     if (options.help || options.version || !options.error.isEmpty())
@@ -76,6 +80,8 @@ int main(int argc, char **argv)
         settings->language = loaded;
     }
 
+    // Runs during the start-up hold and the session; the future waits for it at exit.
+    const std::future<bool> encoderPrepared = std::async(std::launch::async, &VideoRecorder::prepare);
     Startup::hold(2000);
 
     auto window = std::make_unique<MainWindow>();

@@ -2,6 +2,7 @@
 
 #include "app/cameradetection.h"
 #include "app/globalsettings.h"
+#include "app/heaptrimmer.h"
 #include "app/mainwindowform.h"
 #include "app/productinfo.h"
 #include "capture/capturethread.h"
@@ -117,6 +118,7 @@ void MainWindow::initGui()
     cameraTimer = new QTimer(this);
     frameWatchdog = new QTimer(this);
     frameWatchdog->setInterval(frameWatchdogIntervalMs);
+    new HeapTrimmer(this);
 
     messageLabel = std::make_unique<QLabel>();
     messageLabel->setAutoFillBackground(true);

@@ -1,0 +1,37 @@
+#include "app/heaptrimmer.h"
+
+#include <QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+HeapTrimmer::HeapTrimmer(QObject *parent, int intervalMs)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setInterval(intervalMs);
+    connect(m_timer, &QTimer::timeout, this, [] { trim(); });
+    m_timer->start();
+}
+
+void HeapTrimmer::useOneHeap()
+{
+#if defined(__GLIBC__)
+    // The threads allocate a few buffers per frame each, far too few for a shared
+    // heap's lock to cost anything measurable.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+bool HeapTrimmer::trim()
+{
+#if defined(__GLIBC__)
+    // With a pad of 0 glibc also gives back whole free pages inside its heaps and
+    // in every thread's arena, not only the top of the main heap.
+    malloc_trim(0);
+    return true;
+#else
+    return false;
+#endif
+}
