@@ -38,12 +38,13 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export BRENNIC_AUTOMATION_SOCKET=$socketdir/brennic.sock
 
-"$build/bin/brennic" --demo >"$out/brennic.log" 2>&1 &
+# SOAK_WRAPPER runs the program under a tool, e.g. SOAK_WRAPPER="heaptrack -o $out/heap".
+${SOAK_WRAPPER:-} "$build/bin/brennic" --demo >"$out/brennic.log" 2>&1 &
 pid=$!
 echo "brennic pid $pid, output in $out"
 
 status=0
-SOAK_PID=$pid SOAK_OUT=$out python3 - <<'PY' || status=$?
+SOAK_PID=$pid SOAK_OUT=$out SOAK_PROGRAM=$build/bin/brennic python3 - <<'PY' || status=$?
 import json, os, socket, subprocess, sys, time
 
 pid = int(os.environ["SOAK_PID"])
@@ -55,14 +56,15 @@ sample_every = float(os.environ.get("SOAK_SAMPLE_SECONDS", "10"))
 sock_path = os.environ["BRENNIC_AUTOMATION_SOCKET"]
 
 def proc_figures():
-    rss = 0
+    figures = {}
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
-                rss = int(line.split()[1])
+            key, _, value = line.partition(":")
+            if key in ("VmRSS", "RssAnon", "RssFile"):
+                figures[key] = int(value.split()[0])
     threads = len(os.listdir(f"/proc/{pid}/task"))
     fds = len(os.listdir(f"/proc/{pid}/fd"))
-    return rss, threads, fds
+    return figures["VmRSS"], threads, fds, figures["RssAnon"], figures["RssFile"]
 
 deadline = time.time() + 60
 conn = None
@@ -76,6 +78,23 @@ while conn is None:
         conn = None
         time.sleep(0.5)
 reader = conn.makefile("r")
+
+def program_pid(top):
+    # Under SOAK_WRAPPER the started process is the tool; the figures are the program's.
+    program = os.path.realpath(os.environ["SOAK_PROGRAM"])
+    pending = [top]
+    while pending:
+        candidate = pending.pop()
+        try:
+            if os.path.realpath(f"/proc/{candidate}/exe") == program:
+                return candidate
+            with open(f"/proc/{candidate}/task/{candidate}/children") as children:
+                pending += [int(child) for child in children.read().split()]
+        except OSError:
+            pass
+    sys.exit("soak: the program's process was not found")
+
+pid = program_pid(pid)
 
 def ask(**request):
     conn.sendall((json.dumps(request) + "\n").encode())
@@ -112,13 +131,13 @@ next_recording = min(60.0, gap / 2)
 made = 0
 failures = []
 csv = open(os.path.join(out, "samples.csv"), "w")
-csv.write("seconds,rss_kb,threads,fds,recordings,event\n")
+csv.write("seconds,rss_kb,threads,fds,recordings,event,anon_kb,file_kb\n")
 
 def sample(event=""):
     t = time.time() - start
-    rss, threads, fds = proc_figures()
-    samples.append((t, rss, threads, fds, event))
-    csv.write(f"{t:.1f},{rss},{threads},{fds},{made},{event}\n")
+    rss, threads, fds, anon, mapped = proc_figures()
+    samples.append((t, rss, threads, fds, event, anon, mapped))
+    csv.write(f"{t:.1f},{rss},{threads},{fds},{made},{event},{anon},{mapped}\n")
     csv.flush()
 
 next_sample = 0.0
@@ -159,15 +178,21 @@ for name in videos:
     probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path],
                            capture_output=True, text=True)
     try:
-        playable += 1 if float(probe.stdout.strip()) >= record_seconds * 0.8 else 0
+        seconds = float(probe.stdout.strip())
     except ValueError:
-        pass
+        seconds = 0.0
+    if seconds >= record_seconds * 0.8:
+        playable += 1
+    else:
+        print(f"not playable for {record_seconds * 0.8:.0f} s: {name}: {probe.stdout.strip()} {probe.stderr.strip()}")
 
 print(f"run: {end[0]:.0f} s, {made} recordings of {record_seconds:.0f} s, {len(videos)} files, "
       f"{playable} playable for at least {record_seconds * 0.8:.0f} s, {listed_videos()} listed")
 print(f"resident memory: {samples[0][1] / 1024:.1f} MB at start, {baseline[1] / 1024:.1f} MB after "
       f"{baseline[0]:.0f} s, peak {peak / 1024:.1f} MB, {end[1] / 1024:.1f} MB at the end: "
       f"growth {growth_kb / 1024:+.1f} MB after the first minute")
+print(f"of which anonymous (heap, stacks): {baseline[5] / 1024:.1f} MB after {baseline[0]:.0f} s, "
+      f"{end[5] / 1024:.1f} MB at the end; mapped files: {baseline[6] / 1024:.1f} -> {end[6] / 1024:.1f} MB")
 print("threads between recordings: " + " ".join(str(s[2]) for s in quiet))
 print("file handles between recordings: " + " ".join(str(s[3]) for s in quiet))
 
