@@ -160,12 +160,17 @@ while True:
         sample("after recording")
     time.sleep(0.5)
 
-# Let the last recording's file and list entry settle, then take the closing figures.
+# Let the last recording's file and list entry settle, and the program's periodic
+# heap trim (every 20 s) run once, then take the closing figures.
 wait_for(lambda: listed_videos() >= recordings, 60, "all recordings to be listed")
-time.sleep(15)
+time.sleep(25)
 sample("end")
 
-baseline = next(s for s in samples if s[0] >= 60.0) if duration > 60 else samples[0]
+# The figures to compare are taken in like states: live view only, a while after
+# any recording (the closing one is), so the baseline is the first such sample
+# after the first minute.
+after_first_minute = [s for s in samples if s[0] >= 60.0] or samples
+baseline = next((s for s in after_first_minute if s[4] == "before recording"), after_first_minute[0])
 after_minute = [s for s in samples if s[0] >= baseline[0]]
 quiet = [s for s in samples if s[4] in ("before recording", "end")]
 end = samples[-1]
