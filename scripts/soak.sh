@@ -136,6 +136,16 @@ csv.write("seconds,rss_kb,threads,fds,recordings,event,anon_kb,file_kb\n")
 def sample(event=""):
     t = time.time() - start
     rss, threads, fds, anon, mapped = proc_figures()
+    if event in ("before recording", "end"):
+        # The live view's own buffers come and go by several megabytes from one
+        # moment to the next: the figures compared are medians of five readings.
+        readings = [(rss, threads, fds, anon, mapped)]
+        for _ in range(4):
+            time.sleep(1)
+            readings.append(proc_figures())
+        median = lambda column: sorted(r[column] for r in readings)[len(readings) // 2]
+        rss, anon, mapped = median(0), median(3), median(4)
+        threads, fds = max(r[1] for r in readings), max(r[2] for r in readings)
     samples.append((t, rss, threads, fds, event, anon, mapped))
     csv.write(f"{t:.1f},{rss},{threads},{fds},{made},{event},{anon},{mapped}\n")
     csv.flush()
