@@ -8,11 +8,10 @@
 
 HeapTrimmer::HeapTrimmer(QObject *parent, int intervalMs)
     : QObject(parent)
-    , m_timer(new QTimer(this))
 {
-    m_timer->setInterval(intervalMs);
-    connect(m_timer, &QTimer::timeout, this, [] { trim(); });
-    m_timer->start();
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &HeapTrimmer::trim);
+    timer->start(intervalMs);
 }
 
 void HeapTrimmer::useOneHeap()
@@ -24,14 +23,11 @@ void HeapTrimmer::useOneHeap()
 #endif
 }
 
-bool HeapTrimmer::trim()
+void HeapTrimmer::trim()
 {
 #if defined(__GLIBC__)
     // With a pad of 0 glibc also gives back whole free pages inside its heaps and
     // in every thread's arena, not only the top of the main heap.
     malloc_trim(0);
-    return true;
-#else
-    return false;
 #endif
 }

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QTimer;
-
 // Hands memory the C allocator keeps after large frame buffers are freed back to
 // the system, now and then, so a session of hours keeps a flat resident size.
 // Frames of several megabytes are allocated and freed many times a second on
@@ -23,11 +21,6 @@ public:
     // Starts trimming every intervalMs on the owner's thread.
     explicit HeapTrimmer(QObject *parent = nullptr, int intervalMs = defaultIntervalMs);
 
-    // Releases the allocator's free pages now; false where the allocator cannot.
-    static bool trim();
-
-    QTimer *timer() const { return m_timer; }
-
-private:
-    QTimer *m_timer = nullptr;
+    // Releases the allocator's free pages now (nothing where it cannot).
+    static void trim();
 };

@@ -286,7 +286,7 @@ void MainWindow::connectToCamera(int width, int height)
         settings->lastDeviceType = deviceType;
 
     if (cameraIndex == -1) {
-        showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
+        showNoCameraMessage();
         return;
     }
 
@@ -334,6 +334,11 @@ void MainWindow::connectToCamera(int width, int height)
     controller->captureThread->start(QThread::LowPriority);
     processing->start(QThread::InheritPriority);
     frameWatchdog->start();
+}
+
+void MainWindow::showNoCameraMessage()
+{
+    showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
 }
 
 void MainWindow::showCameraMessage(const QString &text)
@@ -406,7 +411,7 @@ void MainWindow::cameraLost(qint64 silentMs)
     }
     // The last picture would pass for a live one and be captured by the commands.
     ui->frameLabel->clear();
-    showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
+    showNoCameraMessage();
     cameraTimer->start(1500);
 }
 

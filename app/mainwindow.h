@@ -120,6 +120,7 @@ private:
     void connectMySlots();
     void showResolutionEntries(int deviceType);
     void showCameraMessage(const QString &text);
+    void showNoCameraMessage();
     bool livePictureAvailable() const;
     // Writes an image; on failure tells the user why in the status bar.
     bool saveImage(const QImage &image, const QString &fileName, int quality);

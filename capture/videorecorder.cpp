@@ -64,13 +64,24 @@ bool VideoRecorder::open(const QString &fileName, const cv::Size &frameSize, dou
 
 bool VideoRecorder::openGStreamer(const cv::Size &frameSize)
 {
+    // The pipeline writes to the descriptor opened by open(), so no file name can
+    // change the pipeline.
+    return openPipeline(videoWriter, pipeline(fileDescriptor, frameSize, fps), frameSize, fps);
+}
+
+bool VideoRecorder::openPipeline(cv::VideoWriter &writer, const QString &description, const cv::Size &frameSize,
+                                 double framesPerSecond)
+{
     // Frames go in as planar YUV made by OpenCV (faster than converting in the
     // pipeline), passed through the writer as one grey plane of 1.5 times the
-    // height that rawvideoparse reads back as I420. The pipeline writes to the
-    // descriptor opened by open(), so no file name can change the pipeline.
-    const std::string description = pipeline(fileDescriptor, frameSize, fps).toStdString();
-    return videoWriter.open(description, cv::CAP_GSTREAMER, 0, fps,
-                            cv::Size(frameSize.width, frameSize.height * 3 / 2), false);
+    // height that rawvideoparse reads back as I420.
+    return writer.open(description.toStdString(), cv::CAP_GSTREAMER, 0, framesPerSecond, planarSize(frameSize),
+                       false);
+}
+
+cv::Size VideoRecorder::planarSize(const cv::Size &frameSize)
+{
+    return cv::Size(frameSize.width, frameSize.height * 3 / 2);
 }
 
 bool VideoRecorder::openFFmpeg(const cv::Size &frameSize)
@@ -199,12 +210,10 @@ bool VideoRecorder::prepare()
     // the encoder's libraries, so that none of it waits until Video is pressed.
     const cv::Size frameSize(64, 48);
     const double framesPerSecond = 30.0;
-    const cv::Size planarSize(frameSize.width, frameSize.height * 3 / 2);
-    cv::VideoWriter writer(pipelineInto("fakesink", frameSize, framesPerSecond).toStdString(), cv::CAP_GSTREAMER, 0,
-                           framesPerSecond, planarSize, false);
-    if (!writer.isOpened())
+    cv::VideoWriter writer;
+    if (!openPipeline(writer, pipelineInto("fakesink", frameSize, framesPerSecond), frameSize, framesPerSecond))
         return false;
-    writer.write(cv::Mat(planarSize, CV_8UC1, cv::Scalar(128)));
+    writer.write(cv::Mat(planarSize(frameSize), CV_8UC1, cv::Scalar(128)));
     writer.release();
     return true;
 }

@@ -61,6 +61,11 @@ public:
 
 private:
     static QString pipelineInto(const QString &sink, const cv::Size &frameSize, double framesPerSecond);
+    // Opens writer on the encoding pipeline description made for frames of frameSize.
+    static bool openPipeline(cv::VideoWriter &writer, const QString &description, const cv::Size &frameSize,
+                             double framesPerSecond);
+    // The size of the single grey plane an I420 frame of frameSize is passed as.
+    static cv::Size planarSize(const cv::Size &frameSize);
     bool openGStreamer(const cv::Size &frameSize);
     bool openFFmpeg(const cv::Size &frameSize);
     void closeFile();

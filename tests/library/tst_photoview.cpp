@@ -192,6 +192,26 @@ private:
         return true;
     }
 
+    // Types path into the dialog and accepts it once the dialog has taken it.
+    static bool acceptPath(QFileDialog *dialog, const QString &path)
+    {
+        if (!typePath(dialog, path))
+            return false;
+        // Queued: a dialog opened by accept() must find the poll finished.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        return true;
+    }
+
+    // Answers a question whether to replace a file with Yes.
+    static bool confirmReplace(QWidget *widget)
+    {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box)
+            return false;
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    }
+
     // The preview windows open in the application.
     static QList<QPointer<PreviewWindow>> openPreviewWindows()
     {
@@ -596,18 +616,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         Responder dialogs([&](QWidget *widget) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
-                if (!typePath(dialog, targetPath))
-                    return false;
-                // Queued: a dialog opened by accept() must find this poll finished.
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-                return true;
-            }
-            if (auto *box = qobject_cast<QMessageBox *>(widget)) {
-                box->button(QMessageBox::Yes)->click();
-                return true;
-            }
-            return false;
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget))
+                return acceptPath(dialog, targetPath);
+            return confirmReplace(widget);
         });
         runMenu(*view, centreOf(*view, 0), "Save as");
         QVERIFY(dialogs.answered >= 1);
@@ -636,16 +647,9 @@ private slots:
         Responder dialogs([&](QWidget *widget) {
             if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
                 filter = dialog->nameFilters().join(";;");
-                if (!typePath(dialog, avi))
-                    return false;
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-                return true;
+                return acceptPath(dialog, avi);
             }
-            if (auto *box = qobject_cast<QMessageBox *>(widget)) {
-                box->button(QMessageBox::Yes)->click();
-                return true;
-            }
-            return false;
+            return confirmReplace(widget);
         });
         runMenu(*view, centreOf(*view, 0), "Save as");
         QCOMPARE(filter, QString("Movies (*.avi)"));
@@ -682,11 +686,7 @@ private slots:
                 return false;
             caption = dialog->windowTitle();
             dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
-            if (!typePath(dialog, target))
-                return false;
-            // Queued: a dialog opened by accept() must find this poll finished.
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            return true;
+            return acceptPath(dialog, target);
         });
         runMenu(*view, centreOf(*view, 4), "Save All");
         QDesktopServices::unsetUrlHandler("file");
