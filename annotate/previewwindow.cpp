@@ -4,6 +4,7 @@
 #include "annotate/penstyleaction.h"
 #include "annotate/penwidthaction.h"
 #include "app/globalsettings.h"
+#include "common/qtprompts.h"
 #include "library/photo.h"
 
 #include <QAction>
@@ -12,16 +13,12 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
@@ -41,7 +38,7 @@ const int kNoteButtonId = 2;
 
 PreviewWindow::PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
                              QMap<QString, PreviewWindow *> &previews)
-    : QMainWindow(parent), photos(&photos), photoIndex(index), previews(&previews)
+    : QMainWindow(parent), photos(&photos), photoIndex(index), previews(&previews), prompts(QtPrompts::instance())
 {
     setObjectName("PreviewWindow");
     undoStack = new QUndoStack(this);
@@ -330,7 +327,7 @@ void PreviewWindow::lineColorChange()
     DrawingProperty *property = senderProperty();
     if (!property)
         return;
-    const QColor color = QColorDialog::getColor(property->pen.color(), this, QString());
+    const QColor color = prompts->color(this, property->pen.color(), QString());
     if (!color.isValid())
         return;
     property->pen.setColor(color);
@@ -343,7 +340,7 @@ void PreviewWindow::textColorChange()
     DrawingProperty *property = senderProperty();
     if (!property)
         return;
-    const QColor color = QColorDialog::getColor(property->color, this, QString());
+    const QColor color = prompts->color(this, property->color, QString());
     if (!color.isValid())
         return;
     property->color = color;
@@ -356,12 +353,11 @@ void PreviewWindow::handleFontChange()
     DrawingProperty *property = senderProperty();
     if (!property)
         return;
-    bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, property->font, this, QString());
-    if (!accepted)
+    const std::optional<QFont> font = prompts->font(this, property->font, QString());
+    if (!font)
         return;
-    property->font = font;
-    action->setFont(font);
+    property->font = *font;
+    action->setFont(*font);
 }
 
 void PreviewWindow::setScaleValue(int value)
@@ -391,8 +387,7 @@ QImage PreviewWindow::renderPicture()
 
 void PreviewWindow::saveJPG()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, "Save image...", QString(),
-                                                          "*.jpg;;*.bmp;;*.png;;*.tif");
+    const QString fileName = prompts->saveFileName(this, "Save image...", QString(), "*.jpg;;*.bmp;;*.png;;*.tif");
     if (fileName.isEmpty())
         return;
     // The format follows the name's suffix; a name without one writes nothing.
@@ -432,13 +427,15 @@ bool PreviewWindow::hasAnnotations() const
     return scene->items().size() >= 2;
 }
 
-int PreviewWindow::askToSave() const
+Prompts::SaveChoice PreviewWindow::askToSave() const
 {
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Haldimor"),
-                    QObject::tr("The Image has been modified.\nDo you want to save the changes?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Save);
-    return box.exec();
+    return prompts->saveChanges(nullptr, QObject::tr("Haldimor"),
+                                QObject::tr("The Image has been modified.\nDo you want to save the changes?"));
+}
+
+void PreviewWindow::setPrompts(std::shared_ptr<Prompts> newPrompts)
+{
+    prompts = QtPrompts::orStandard(std::move(newPrompts));
 }
 
 bool PreviewWindow::NewPicture(const QString &path)
@@ -447,12 +444,12 @@ bool PreviewWindow::NewPicture(const QString &path)
         return false;
     if (hasAnnotations()) {
         switch (askToSave()) {
-        case QMessageBox::Save:
+        case Prompts::SaveChoice::Save:
             saveJPG();
             return false;
-        case QMessageBox::Discard:
+        case Prompts::SaveChoice::Discard:
             break;
-        default:
+        case Prompts::SaveChoice::Cancel:
             return false;
         }
     }
@@ -480,12 +477,12 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
                       lineProperty, measureProperty, textProperty);
     if (promptOnClose && hasAnnotations()) {
         switch (askToSave()) {
-        case QMessageBox::Save:
+        case Prompts::SaveChoice::Save:
             saveJPG();
             break;
-        case QMessageBox::Discard:
+        case Prompts::SaveChoice::Discard:
             break;
-        default:
+        case Prompts::SaveChoice::Cancel:
             event->ignore();
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annotate/drawingproperty.h"
+#include "common/prompts.h"
 
 #include <QImage>
 #include <QList>
@@ -45,6 +46,8 @@ public:
 
     // Sets every visible text of the window and its menus in the current language.
     void retranslateUi();
+    // The prompts the window asks from now on; null for the standard dialogs.
+    void setPrompts(std::shared_ptr<Prompts> prompts);
 
     // Closes the window at once without asking about unsaved annotations, for a photo
     // list that is going away; it leaves the map and writes the pen style file as any
@@ -95,8 +98,8 @@ private:
     void createStatusBar();
     // The annotations count as unsaved while any item besides the picture is on the scene.
     bool hasAnnotations() const;
-    // Save, Discard or Cancel.
-    int askToSave() const;
+    // Asks whether to save the annotations first.
+    Prompts::SaveChoice askToSave() const;
     DrawingProperty *senderProperty() const;
     static QIcon swatch(const QColor &color);
 
@@ -119,6 +122,7 @@ private:
     int photoIndex;
     QMap<QString, PreviewWindow *> *previews;
     bool promptOnClose = true;
+    std::shared_ptr<Prompts> prompts;
 
     // Widget actions have no parent; the window keeps them for its whole life.
     std::unique_ptr<PenStyleAction> penStyleAction;

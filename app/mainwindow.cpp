@@ -10,6 +10,7 @@
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
 #include "capture/processingthread.h"
+#include "common/qtprompts.h"
 #include "library/photoview.h"
 
 #include <QAction>
@@ -20,14 +21,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -65,6 +64,7 @@ void withWaitCursor(Work work)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<MainWindowForm>())
+    , prompts(QtPrompts::instance())
 {
     processingFlags.dateTime = false;
     hoverActive = false;
@@ -586,20 +586,25 @@ void MainWindow::doLang(QAction *action)
     setWindowTitle(ProductInfo::name());
 }
 
+void MainWindow::setPrompts(std::shared_ptr<Prompts> newPrompts)
+{
+    prompts = QtPrompts::orStandard(std::move(newPrompts));
+    ui->PhotolistView->setPrompts(prompts);
+    ui->VideolistView->setPrompts(prompts);
+}
+
 void MainWindow::doSelPhotoDir()
 {
     GlobalSettings *settings = GlobalSettings::instance();
     qDebug().noquote() << "Photo dir = " + settings->photoDir;
-    settings->setPhotoDir(QFileDialog::getExistingDirectory(this, QStringLiteral("Photo"), settings->photoDir,
-                                                            QFileDialog::ShowDirsOnly));
+    settings->setPhotoDir(prompts->existingDirectory(this, QStringLiteral("Photo"), settings->photoDir));
 }
 
 void MainWindow::doSelVideoDir()
 {
     GlobalSettings *settings = GlobalSettings::instance();
     qDebug().noquote() << "Video dir = " + settings->videoDir;
-    settings->setVideoDir(QFileDialog::getExistingDirectory(this, QStringLiteral("Video"), settings->videoDir,
-                                                            QFileDialog::ShowDirsOnly));
+    settings->setVideoDir(prompts->existingDirectory(this, QStringLiteral("Video"), settings->videoDir));
 }
 
 QSize MainWindow::resolutionFromText(const QString &text)
@@ -688,6 +693,7 @@ void MainWindow::ShowCrossing()
 void MainWindow::doTimer()
 {
     auto *timer = new MyTimer(this);
+    timer->setPrompts(prompts);
     connect(timer, &MyTimer::doCapture, this, &MainWindow::doCapturePhoto, Qt::DirectConnection);
     connect(timer, &MyTimer::doRecord, this, &MainWindow::doCaptureVideo, Qt::DirectConnection);
     timer->setModal(true);
@@ -698,7 +704,7 @@ void MainWindow::about()
 {
     const QString text = "<h4>" + ProductInfo::name() + "</h4><p>" + "Version " + ProductInfo::version()
                          + "</p>" + GlobalSettings::instance()->noticeText;
-    QMessageBox::about(this, tr("About us..."), text);
+    prompts->about(this, tr("About us..."), text);
 }
 
 void MainWindow::doMouseInItem(const QString &path)

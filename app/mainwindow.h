@@ -10,6 +10,7 @@
 
 class Controller;
 class MainWindowForm;
+class Prompts;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -40,6 +41,10 @@ public:
     static constexpr int firstFrameLimitMs = 5000;
     // How often the frame watchdog looks at the camera.
     static constexpr int frameWatchdogIntervalMs = 500;
+
+    // The prompts the window, its lists and the dialogs it opens ask from now on; null
+    // for the standard dialogs.
+    void setPrompts(std::shared_ptr<Prompts> prompts);
 
     // Read access for the start-up code and the tests.
     const MainWindowForm &form() const { return *ui; }
@@ -132,6 +137,7 @@ private:
     QTimer *iconTimer = nullptr;
     QTimer *cameraTimer = nullptr;
     QTimer *frameWatchdog = nullptr;
+    std::shared_ptr<Prompts> prompts;
     // Without a parent while not shown over the live view.
     std::unique_ptr<QLabel> messageLabel;
     std::unique_ptr<QLabel> previewLabel;

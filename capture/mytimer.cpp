@@ -1,6 +1,7 @@
 #include "capture/mytimer.h"
 
 #include "capture/mytimerform.h"
+#include "common/qtprompts.h"
 
 #include <QCloseEvent>
 #include <QDateTimeEdit>
@@ -8,7 +9,6 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLCDNumber>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +26,7 @@ MyTimer::MyTimer(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<MyTimerForm>())
+    , prompts(QtPrompts::instance())
 {
     ui->setupUi(this);
     ui->startButton->setCheckable(true);
@@ -80,6 +81,11 @@ qint64 MyTimer::secondsToStart() const
     return currentDateTime().msecsTo(ui->dateTimeEdit->dateTime()) / 1000;
 }
 
+void MyTimer::setPrompts(std::shared_ptr<Prompts> newPrompts)
+{
+    prompts = QtPrompts::orStandard(std::move(newPrompts));
+}
+
 void MyTimer::setPhotoRadio(bool photo)
 {
     ui->spinVideoTime->setEnabled(!photo);
@@ -99,7 +105,7 @@ void MyTimer::Start()
 {
     if (secondsToStart() <= 0) {
         static const QString text = tr("The start time must be later than the current system time!");
-        QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Yes, QMessageBox::Yes);
+        prompts->warning(nullptr, tr("Warning"), text, QMessageBox::Yes);
         ui->startButton->setChecked(false);
         return;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class MyTimerForm;
+class Prompts;
 class QPushButton;
 class QTimer;
 
@@ -22,6 +23,8 @@ public:
     // Captures (or recordings) still to make in the running schedule; 0 while
     // idle or waiting for the start time, negative for an endless schedule.
     int capturesRemaining() const { return remaining; }
+    // The prompts the dialog asks from now on; null for the standard dialogs.
+    void setPrompts(std::shared_ptr<Prompts> prompts);
 
 signals:
     // Take one photo now.
@@ -77,4 +80,5 @@ private:
     // once they are over.
     int waitDepth = 0;
     bool destroyAfterWait = false;
+    std::shared_ptr<Prompts> prompts;
 };

@@ -3,39 +3,24 @@
 #include "annotate/previewwindow.h"
 #include "app/globalsettings.h"
 #include "app/productinfo.h"
+#include "common/qtprompts.h"
+#include "library/cataloguefile.h"
 #include "library/photo.h"
-#include "library/player.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QDataStream>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-const int thumbnailWidth = 144;
-// Pictures larger than this are refused rather than decoded: a damaged or hostile
-// header must not make us allocate without bound.
-const int maxImageSide = 32768;
-const qint64 maxImagePixels = qint64(128) * 1024 * 1024;
 
 class WaitCursor
 {
@@ -46,53 +31,14 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-bool isVideoPath(const QString &path)
-{
-    return path.endsWith(QLatin1String(ProductInfo::videoSuffix), Qt::CaseSensitive);
-}
-
-// A video's thumbnail is made from the still picture that capture leaves beside it.
-QString thumbnailSource(const QString &fullPath)
-{
-    if (isVideoPath(fullPath))
-        return fullPath.left(fullPath.size() - 3) + QLatin1String("jpg");
-    return fullPath;
-}
-
-QImage loadBoundedImage(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxImageSide || size.height() > maxImageSide
-        || qint64(size.width()) * size.height() > maxImagePixels)
-        return QImage();
-    return reader.read();
-}
-
-bool writeImageAtomically(const QImage &image, const QString &path, int quality)
-{
-    const QByteArray format = QFileInfo(path).suffix().toLatin1();
-    QSaveFile file(path);
-    if (format.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return false;
-    // Left uncommitted, the temporary file is discarded and the target never half-written.
-    return image.save(&file, format.constData(), quality) && file.commit();
-}
-
-bool isSameFile(const QString &a, const QString &b)
-{
-    const QFileInfo fa(a);
-    const QFileInfo fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
-
 } // namespace
 
 PhotoView::PhotoView(QWidget *parent)
     : QListView(parent)
     , model(new QStandardItemModel(this))
+    , prompts(QtPrompts::instance())
+    , thumbnails(dataDirectory())
+    , fileActions(this, thumbnails)
 {
     setModel(model);
     setViewMode(QListView::IconMode);
@@ -140,6 +86,12 @@ void PhotoView::retranslateUi()
     deleteAllAction->setText(tr("Delete All"));
 }
 
+void PhotoView::setPrompts(std::shared_ptr<Prompts> newPrompts)
+{
+    prompts = QtPrompts::orStandard(std::move(newPrompts));
+    fileActions.setPrompts(prompts);
+}
+
 const QList<Photo *> &PhotoView::photoList() const
 {
     return photos;
@@ -168,19 +120,8 @@ void PhotoView::new_file(const QString &path)
 bool PhotoView::appendIcon(Photo *photo)
 {
     const QString fullPath = photo->get_fullpath();
-    const QString source = thumbnailSource(fullPath);
-    const QString thumbnailPath = dataDirectory() + "/" + QFileInfo(source).fileName();
-
-    if (!QFile::exists(thumbnailPath)) {
-        const QImage picture = loadBoundedImage(source);
-        if (!picture.isNull()) {
-            QDir().mkpath(dataDirectory());
-            writeImageAtomically(picture.scaledToWidth(thumbnailWidth, Qt::FastTransformation),
-                                 thumbnailPath, -1);
-        }
-    }
-
-    const QImage thumbnail = loadBoundedImage(thumbnailPath);
+    thumbnails.make(fullPath);
+    const QImage thumbnail = thumbnails.load(fullPath);
     auto *item = new QStandardItem(thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail)),
                                    QFileInfo(fullPath).fileName());
     item->setToolTip(fullPath);
@@ -196,53 +137,28 @@ bool PhotoView::appendIcon(Photo *photo)
 bool PhotoView::saveData()
 {
     QDir().mkpath(dataDirectory());
-    const QString path = catalogPath();
-    // Written beside the old catalogue and renamed over it, so that the file on disk
-    // is always a whole catalogue, the old one or the new one.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        QDataStream out(&file);
-        out << qint32(photos.size());
-        {
-            WaitCursor wait;
-            for (const Photo *photo : qAsConst(photos)) {
-                if (QFile::exists(photo->get_fullpath()))
-                    out << *photo;
-            }
-        }
-        if (out.status() != QDataStream::Ok)
-            file.cancelWriting();
-        if (file.commit())
-            return true;
+    CatalogueFile catalogue(catalogPath());
+    bool written = false;
+    {
+        WaitCursor wait;
+        written = catalogue.write(photos);
     }
-    QMessageBox::warning(this, tr(""),
-                         tr("Cannot write file %1: %2.")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()),
-                         QMessageBox::Ok);
+    if (written)
+        return true;
+    prompts->warning(this, tr(""),
+                     tr("Cannot write file %1: %2.")
+                         .arg(QDir::toNativeSeparators(catalogue.path()), catalogue.errorString()));
     return false;
 }
 
 void PhotoView::loadData()
 {
     QDir().mkpath(dataDirectory());
-    QFile file(catalogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream in(&file);
-    qint32 count = 0;
-    in >> count;
     WaitCursor wait;
-    // The count is only a hint; the smallest record (two null strings) takes 8 bytes.
-    photos.reserve(int(qBound<qint64>(0, count, file.bytesAvailable() / 8)));
-    while (!in.atEnd()) {
-        auto photo = std::make_unique<Photo>();
-        in >> *photo;
-        // A record cut short or with an impossible length ends the catalogue.
-        if (in.status() != QDataStream::Ok)
-            break;
-        if (QFile::exists(photo->get_fullpath()))
-            appendIcon(photo.release());
-    }
+    std::vector<std::unique_ptr<Photo>> records = CatalogueFile(catalogPath()).read();
+    photos.reserve(photos.size() + int(records.size()));
+    for (std::unique_ptr<Photo> &photo : records)
+        appendIcon(photo.release());
 }
 
 void PhotoView::OpenItem(const QModelIndex &index)
@@ -254,9 +170,7 @@ void PhotoView::OpenItem(const QModelIndex &index)
         showPhotoWindow(index.row());
         return;
     }
-    const QString videoPath = path.left(qMax(0, path.size() - 4)) + QLatin1String(ProductInfo::videoSuffix);
-    auto *player = new Player(this, videoPath);
-    player->showNormal();
+    fileActions.openVideo(path.left(qMax(0, path.size() - 4)) + QLatin1String(ProductInfo::videoSuffix));
 }
 
 void PhotoView::showPhotoWindow(int row)
@@ -273,6 +187,7 @@ void PhotoView::showPhotoWindow(int row)
         return;
     }
     auto *window = new PreviewWindow(nullptr, photos, row, previews);
+    window->setPrompts(prompts);
     window->showNormal();
     previews.insert(key, window);
     previewWindows.removeAll(nullptr);
@@ -338,10 +253,7 @@ void PhotoView::remove_selected_items()
         rows.append(index.row());
     if (rows.isEmpty())
         return;
-    const auto answer = QMessageBox::question(this, tr("Remove Pictures"),
-                                              tr("Do you really want to remove the selected photos?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    if (!prompts->question(this, tr("Remove Pictures"), tr("Do you really want to remove the selected photos?")))
         return;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -365,12 +277,6 @@ void PhotoView::clearEntries()
     model->removeRows(0, model->rowCount());
     qDeleteAll(photos);
     photos.clear();
-}
-
-void PhotoView::deleteEntryFiles(const QString &path)
-{
-    QFile::remove(path);
-    QFile::remove(dataDirectory() + "/" + QFileInfo(path).fileName());
 }
 
 void PhotoView::ShowContextMenu(const QPoint &pos)
@@ -405,80 +311,32 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
     if (chosen == openAction)
         OpenItem(index);
     else if (chosen == saveAsAction)
-        saveEntryAs(path);
+        fileActions.saveAs(path);
     else if (chosen == copyAction)
-        copyEntry(path);
+        fileActions.copyPicture(path);
     else if (chosen == deleteAction)
         deleteEntry(index);
-}
-
-void PhotoView::copyEntry(const QString &path)
-{
-    const QImage picture = loadBoundedImage(path);
-    if (!picture.isNull())
-        QApplication::clipboard()->setImage(picture);
 }
 
 void PhotoView::deleteEntry(const QModelIndex &index)
 {
     const QString path = index.data(Qt::ToolTipRole).toString();
     removeEntry(index.row());
-    deleteEntryFiles(path);
+    fileActions.deleteFiles(path);
 }
 
 void PhotoView::deleteAllEntries()
 {
     for (const Photo *photo : qAsConst(photos))
-        deleteEntryFiles(photo->get_fullpath());
+        fileActions.deleteFiles(photo->get_fullpath());
     clearEntries();
 }
 
 void PhotoView::saveAllEntries()
 {
     qDebug() << "Photo dir = " << GlobalSettings::instance()->photoDir;
-    const QString dir = QFileDialog::getExistingDirectory(
-        this, "Photo", QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        QFileDialog::ShowDirsOnly);
-    if (dir.isEmpty())
-        return;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QString source = model->item(row)->toolTip();
-        const QString target = dir + "/" + QFileInfo(source).fileName();
-        // Exporting into the entry's own folder must not delete the entry's file.
-        if (isSameFile(source, target) || !QFile::exists(source))
-            continue;
-        QFile::remove(target);
-        QFile::copy(source, target);
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dir));
-}
-
-void PhotoView::saveEntryAs(const QString &path)
-{
-    QString startDir;
-    QString filter;
-    if (isVideoPath(path)) {
-        startDir = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-        filter = "Movies (*.avi)";
-    } else {
-        startDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        filter = "*.jpg;;*.bmp;;*.png;;*.tif";
-    }
-    const QString target = QFileDialog::getSaveFileName(this, QString(), startDir, filter);
-    // The entry's own file as the target: it stays as it is.
-    if (target.isEmpty() || isSameFile(path, target) || !QFile::exists(path))
-        return;
-
-    if (path.right(3) != target.right(3)) {
-        // Converted through a picture; a file that cannot be read replaces nothing.
-        const QImage picture = loadBoundedImage(path);
-        if (picture.isNull())
-            return;
-        QFile::remove(target);
-        picture.save(target, nullptr, 90);
-        return;
-    }
-    QFile::remove(target);
-    if (!QFile::copy(path, target))
-        QFile::rename(path, target);
+    QStringList paths;
+    for (int row = 0; row < model->rowCount(); ++row)
+        paths << model->item(row)->toolTip();
+    fileActions.saveAll(paths);
 }

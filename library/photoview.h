@@ -1,13 +1,19 @@
 #pragma once
 
+#include "library/mediafileactions.h"
+#include "library/thumbnailstore.h"
+
 #include <QList>
 #include <QListView>
 #include <QMap>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class Photo;
 class PreviewWindow;
+class Prompts;
 class QAction;
 class QStandardItemModel;
 
@@ -39,6 +45,9 @@ public:
     void remove_selected_items();
     // Sets every visible text again in the current language.
     void retranslateUi();
+    // The prompts the list asks from now on, also in the preview windows and players it
+    // opens afterwards; null for the standard dialogs.
+    void setPrompts(std::shared_ptr<Prompts> prompts);
 
     // The entries in display order, owned by the view.
     const QList<Photo *> &photoList() const;
@@ -68,12 +77,9 @@ private:
     bool isVideoList() const;
     void removeEntry(int row);
     void clearEntries();
-    void deleteEntryFiles(const QString &path);
-    void copyEntry(const QString &path);
     void deleteEntry(const QModelIndex &index);
     void deleteAllEntries();
     void saveAllEntries();
-    void saveEntryAs(const QString &path);
     void showPhotoWindow(int row);
     void closePreviewWindows();
 
@@ -90,4 +96,10 @@ private:
     // Every preview window opened from this list, also those another window has
     // displaced from the map; they all share photos and previews.
     QList<QPointer<PreviewWindow>> previewWindows;
+    // What the list asks the user, shared with the windows it opens.
+    std::shared_ptr<Prompts> prompts;
+    // The thumbnail files of the entries, in dataDirectory().
+    ThumbnailStore thumbnails;
+    // Open, copy, delete and export of the entries' files; declared after the store it deletes from.
+    MediaFileActions fileActions;
 };

@@ -1,5 +1,6 @@
 #include "library/player.h"
 
+#include "common/qtprompts.h"
 #include "library/playercontrols.h"
 #include "library/videowidget.h"
 
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMediaMetaData>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -31,7 +31,7 @@ QString clockText(qint64 seconds, bool withHours)
 
 } // namespace
 
-Player::Player(QWidget *parent, const QString &videoPath)
+Player::Player(QWidget *parent, const QString &videoPath, std::shared_ptr<Prompts> prompts)
     : QMainWindow(parent)
     , videoPath(videoPath)
 {
@@ -92,10 +92,10 @@ Player::Player(QWidget *parent, const QString &videoPath)
     setWindowIcon(style()->standardIcon(QStyle::SP_MediaPlay));
 
     if (!mediaPlayer->isAvailable()) {
-        QMessageBox::warning(this, tr("Service not available"),
-                             tr("The QMediaPlayer object does not have a valid service.\n"
-                                "Please check the media service plugins are installed."),
-                             QMessageBox::Ok);
+        QtPrompts::orStandard(std::move(prompts))
+            ->warning(this, tr("Service not available"),
+                      tr("The QMediaPlayer object does not have a valid service.\n"
+                         "Please check the media service plugins are installed."));
         controls->setEnabled(false);
         fullScreenToggle->setEnabled(false);
     }

@@ -4,7 +4,10 @@
 #include <QMediaPlayer>
 #include <QString>
 
+#include <memory>
+
 class PlayerControls;
+class Prompts;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -16,8 +19,9 @@ class Player : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Builds the window and starts playing the file at videoPath.
-    Player(QWidget *parent, const QString &videoPath);
+    // Builds the window and starts playing the file at videoPath. Without a media
+    // service it says so through prompts (the standard dialogs when null).
+    Player(QWidget *parent, const QString &videoPath, std::shared_ptr<Prompts> prompts = nullptr);
 
     QSize sizeHint() const override;
 

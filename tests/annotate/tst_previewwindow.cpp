@@ -8,115 +8,33 @@
 #include "app/globalsettings.h"
 #include "library/photo.h"
 #include "library/photoview.h"
+#include "tests/common/fakeprompts.h"
 #include "tests/common/markingtranslator.h"
 #include "tests/common/testenvironment.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
-namespace {
-
-// Answers the modal dialogs a test expects, in order: each answer waits until a dialog
-// of its kind is the active modal widget, and is tried again until it reports the
-// dialog finished (a file dialog may still be loading its folder). A dialog that will
-// not finish is rejected after a while, so the test fails instead of hanging. The
-// fixture clears what a test left over, so an answer never reaches a later test.
-class DialogAnswers
-{
-public:
-    DialogAnswers()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-    }
-
-    // answer returns true once the dialog is finished.
-    template<typename Dialog>
-    void expect(std::function<bool(Dialog *)> answer)
-    {
-        m_queue.append([answer](QWidget *modal) {
-            auto *dialog = qobject_cast<Dialog *>(modal);
-            return dialog && answer(dialog);
-        });
-        m_timer.start();
-    }
-
-    int pending() const { return m_queue.size(); }
-
-    void clear()
-    {
-        m_queue.clear();
-        m_timer.stop();
-        m_attempts = 0;
-    }
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || m_queue.isEmpty() || modal == m_lastAnswered)
-            return;
-        if (m_queue.first()(modal)) {
-            m_lastAnswered = modal;
-            m_queue.removeFirst();
-            m_attempts = 0;
-            if (m_queue.isEmpty())
-                m_timer.stop();
-        } else if (++m_attempts > 1000) {
-            qWarning("gave up answering %s", modal->metaObject()->className());
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            m_attempts = 0;
-        }
-    }
-
-    QTimer m_timer;
-    QList<std::function<bool(QWidget *)>> m_queue;
-    QPointer<QWidget> m_lastAnswered;
-    int m_attempts = 0;
-};
-
-struct PromptRecord
-{
-    bool shown = false;
-    QString caption;
-    QString text;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
-
-struct FileDialogRecord
-{
-    QString caption;
-    QStringList filters;
-};
-
-} // namespace
+using Kind = FakePrompts::Kind;
+using SaveChoice = Prompts::SaveChoice;
 
 class TestPreviewWindow : public QObject
 {
@@ -127,43 +45,7 @@ private:
     QMap<QString, PreviewWindow *> previews;
     QList<QPointer<PreviewWindow>> windows;
     const QList<QSize> sizes = { QSize(200, 100), QSize(300, 150), QSize(120, 90) };
-    DialogAnswers dialogs;
-
-    // Answers the save prompt with the given button and records what it showed.
-    void answerPrompt(QMessageBox::StandardButton button, PromptRecord *record = nullptr)
-    {
-        dialogs.expect<QMessageBox>([button, record](QMessageBox *box) {
-            if (record) {
-                record->shown = true;
-                record->caption = box->windowTitle();
-                record->text = box->text();
-                record->defaultButton = box->standardButton(box->defaultButton());
-            }
-            box->button(button)->click();
-            return true;
-        });
-    }
-
-    // Answers the save dialog with the given file name.
-    void answerSaveDialog(const QString &fileName, FileDialogRecord *record = nullptr)
-    {
-        dialogs.expect<QFileDialog>([fileName, record](QFileDialog *dialog) {
-            if (record) {
-                record->caption = dialog->windowTitle();
-                record->filters = dialog->nameFilters();
-            }
-            // Typed into the name field: selectFile() leaves that field alone while it has
-            // focus. Accepted only once the dialog reports the name back.
-            if (dialog->selectedFiles().value(0) != fileName) {
-                dialog->selectFile(fileName);
-                if (auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit"))
-                    edit->setText(fileName);
-                return false;
-            }
-            static_cast<QDialog *>(dialog)->accept();
-            return !dialog->isVisible();
-        });
-    }
+    std::shared_ptr<FakePrompts> prompts;
 
     QString photoPath(int i) const { return photos.at(i)->get_fullpath(); }
     QString outPath(const QString &name) const { return QDir(pictureDir).filePath(name); }
@@ -171,6 +53,7 @@ private:
     PreviewWindow *open(int index)
     {
         auto *window = new PreviewWindow(nullptr, photos, index, previews);
+        window->setPrompts(prompts);
         windows << window;
         window->resize(700, 500);
         window->show();
@@ -278,12 +161,12 @@ private slots:
             photos << new Photo(path);
         }
         QApplication::clipboard()->clear();
+        prompts = std::make_shared<FakePrompts>();
     }
 
     void cleanup()
     {
-        const int unanswered = dialogs.pending();
-        dialogs.clear();
+        const int unanswered = prompts->pending();
         for (const QPointer<PreviewWindow> &w : qAsConst(windows))
             delete w.data();
         windows.clear();
@@ -464,13 +347,13 @@ private slots:
         drawRectangle(w, QRectF(10, 10, 50, 40));
         QCOMPARE(w->undoHistory()->count(), 1);
 
-        PromptRecord prompt;
-        answerPrompt(QMessageBox::Discard, &prompt);
+        prompts->answerSaveChanges(SaveChoice::Discard);
         action(w, "actionNext")->trigger();
-        QVERIFY(prompt.shown);
-        QCOMPARE(prompt.caption, QString("Haldimor"));
+        QCOMPARE(prompts->asked(Kind::SaveChanges).size(), 1);
+        const FakePrompts::Asked prompt = prompts->asked().first();
+        QCOMPARE(prompt.title, QString("Haldimor"));
         QCOMPARE(prompt.text, QString("The Image has been modified.\nDo you want to save the changes?"));
-        QCOMPARE(prompt.defaultButton, QMessageBox::Save);
+        QCOMPARE(prompt.parent, nullptr);
 
         QCOMPARE(w->pictureIndex(), 1);
         QCOMPARE(w->diagramScene()->items().size(), 1);
@@ -490,9 +373,9 @@ private slots:
         QFETCH(bool, save);
         PreviewWindow *w = open(0);
         drawRectangle(w, QRectF(10, 10, 50, 40));
-        answerPrompt(save ? QMessageBox::Save : QMessageBox::Cancel);
+        prompts->answerSaveChanges(save ? SaveChoice::Save : SaveChoice::Cancel);
         if (save)
-            answerSaveDialog(outPath("kept.png"));
+            prompts->answerSaveFileName(outPath("kept.png"));
         action(w, "actionNext")->trigger();
 
         QCOMPARE(w->pictureIndex(), 0);
@@ -511,7 +394,7 @@ private slots:
         QTest::keyClicks(w->graphicsView()->viewport(), "note");
         QCOMPARE(annotations(w).size(), 1);
 
-        answerPrompt(QMessageBox::Discard);
+        prompts->answerSaveChanges(SaveChoice::Discard);
         action(w, "actionNext")->trigger();
         QCOMPARE(w->pictureIndex(), 1);
         QCOMPARE(w->diagramScene()->items().size(), 1);
@@ -567,11 +450,14 @@ private slots:
         QCOMPARE(w->pictureIndex(), 1);
         drawRectangle(w, QRectF(40, 30, 100, 60));
 
-        FileDialogRecord dialog;
-        answerSaveDialog(outPath(name), &dialog);
+        prompts->answerSaveFileName(outPath(name));
         action(w, "actionSave")->trigger();
-        QCOMPARE(dialog.caption, QString("Save image..."));
-        QCOMPARE(dialog.filters, (QStringList{ "*.jpg", "*.bmp", "*.png", "*.tif" }));
+        QCOMPARE(prompts->asked().size(), 1);
+        const FakePrompts::Asked dialog = prompts->asked().first();
+        QCOMPARE(dialog.kind, Kind::SaveFileName);
+        QCOMPARE(dialog.title, QString("Save image..."));
+        QCOMPARE(dialog.filter.split(";;"), (QStringList{ "*.jpg", "*.bmp", "*.png", "*.tif" }));
+        QVERIFY(dialog.directory.isEmpty());
 
         const QImage saved(outPath(name));
         QCOMPARE(saved.size(), QSize(300, 150));
@@ -587,7 +473,7 @@ private slots:
     {
         PreviewWindow *w = open(0);
         drawRectangle(w, QRectF(10, 10, 50, 40));
-        answerSaveDialog(outPath("nosuffix"));
+        prompts->answerSaveFileName(outPath("nosuffix"));
         action(w, "actionSave")->trigger();
         QVERIFY(!QFile::exists(outPath("nosuffix")));
         QCOMPARE(QDir(pictureDir).entryList(QDir::Files).size(), photos.size());
@@ -647,12 +533,13 @@ private slots:
         width->spinBox()->setValue(3);
         QCOMPARE(w->lineProperties().pen.widthF(), 3.0);
 
-        dialogs.expect<QColorDialog>([](QColorDialog *dialog) {
-            dialog->setCurrentColor(QColor(10, 20, 200));
-            dialog->accept();
-            return true;
-        });
+        const QColor before = w->lineProperties().pen.color();
+        prompts->answerColor(QColor(10, 20, 200));
         action(w, "actionLineColor")->trigger();
+        QCOMPARE(prompts->asked(Kind::Color).size(), 1);
+        QCOMPARE(prompts->asked().first().initialColor, before);
+        QCOMPARE(prompts->asked().first().parent, w);
+        QVERIFY(prompts->asked().first().title.isEmpty());
         QCOMPARE(w->lineProperties().pen.color(), QColor(10, 20, 200));
         const QImage icon = action(w, "actionLineColor")->icon().pixmap(20, 20).toImage();
         QCOMPARE(icon.pixelColor(0, 0), QColor(10, 20, 200));
@@ -663,6 +550,48 @@ private slots:
         QCOMPARE(drawn.style(), Qt::DotLine);
         QCOMPARE(drawn.widthF(), 3.0);
         QCOMPARE(drawn.color(), QColor(10, 20, 200));
+    }
+
+    void textPropertiesMenu_takesTheChosenColourAndFontOnly_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addRow("chosen") << true;
+        QTest::addRow("cancelled") << false;
+    }
+
+    void textPropertiesMenu_takesTheChosenColourAndFontOnly()
+    {
+        QFETCH(bool, chosen);
+        PreviewWindow *w = open(0);
+        const DrawingProperty before = w->textProperties();
+        QFont larger = before.font;
+        larger.setPointSize(before.font.pointSize() + 10);
+        prompts->answerColor(chosen ? QColor(Qt::red) : QColor());
+        prompts->answerFont(chosen ? std::optional<QFont>(larger) : std::nullopt);
+        action(w, "actionTextColor")->trigger();
+        action(w, "actionChooseFont")->trigger();
+
+        QCOMPARE(prompts->asked().size(), 2);
+        QCOMPARE(prompts->asked().at(0).initialColor, before.color);
+        QCOMPARE(prompts->asked().at(1).kind, Kind::Font);
+        QCOMPARE(prompts->asked().at(1).initialFont, before.font);
+        QCOMPARE(prompts->asked().at(1).parent, w);
+        QVERIFY(prompts->asked().at(1).title.isEmpty());
+        const QColor color = chosen ? QColor(Qt::red) : before.color;
+        const QFont font = chosen ? larger : before.font;
+        QCOMPARE(w->textProperties().color, color);
+        QCOMPARE(w->textProperties().font, font);
+        QCOMPARE(action(w, "actionTextColor")->icon().pixmap(20, 20).toImage().pixelColor(10, 10), color);
+        QCOMPARE(action(w, "actionChooseFont")->font().pointSize(), font.pointSize());
+
+        w->findChild<QToolButton *>("noteButton")->click();
+        QTest::mouseClick(w->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w->graphicsView()->mapFromScene(QPointF(150, 80)));
+        QCOMPARE(annotations(w).size(), 1);
+        auto *note = qgraphicsitem_cast<DiagramTextItem *>(annotations(w).first());
+        QVERIFY(note);
+        QCOMPARE(note->defaultTextColor(), color);
+        QCOMPARE(note->font(), font);
     }
 
     void closingWithoutAnnotations_closesAtOnceAndLeavesMap()
@@ -692,11 +621,8 @@ private slots:
         QPointer<PreviewWindow> w = open(0);
         drawRectangle(w, QRectF(10, 10, 50, 40));
         widthAction(w)->spinBox()->setValue(5);
-        // Ready to answer, so that a prompt fails the test instead of hanging it.
-        answerPrompt(QMessageBox::Cancel);
         w->closeWithoutPrompt();
-        QCOMPARE(dialogs.pending(), 1);
-        dialogs.clear();
+        QVERIFY(prompts->asked().isEmpty());
         QVERIFY(!w->isVisible());
         QVERIFY(!previews.contains(photoPath(0)));
         QTRY_VERIFY(!w);
@@ -711,10 +637,9 @@ private slots:
         drawRectangle(w, QRectF(10, 10, 50, 40));
         widthAction(w)->spinBox()->setValue(6);
 
-        PromptRecord prompt;
-        answerPrompt(QMessageBox::Cancel, &prompt);
+        prompts->answerSaveChanges(SaveChoice::Cancel);
         QVERIFY(!w->close());
-        QVERIFY(prompt.shown);
+        QCOMPARE(prompts->asked(Kind::SaveChanges).size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w);
         QVERIFY(w->isVisible());
@@ -730,8 +655,8 @@ private slots:
     {
         QPointer<PreviewWindow> w = open(0);
         drawRectangle(w, QRectF(10, 10, 50, 40));
-        answerPrompt(QMessageBox::Save);
-        answerSaveDialog(outPath("onclose.png"));
+        prompts->answerSaveChanges(SaveChoice::Save);
+        prompts->answerSaveFileName(outPath("onclose.png"));
         QVERIFY(w->close());
         QVERIFY(QFile::exists(outPath("onclose.png")));
         QVERIFY(!previews.contains(photoPath(0)));
@@ -742,6 +667,7 @@ private slots:
     {
         auto view = std::make_unique<PhotoView>();
         view->setObjectName("PhotolistView");
+        view->setPrompts(prompts);
         view->new_file(photoPath(0));
         view->new_file(photoPath(1));
         const auto previewWindows = [] {

@@ -4,6 +4,7 @@
 #include "app/mainwindowform.h"
 #include "app/startup.h"
 #include "library/photoview.h"
+#include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"
 
 #include <QAction>
@@ -11,10 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -59,6 +58,7 @@ private:
     // The program's translator, as start-up hands it to the window.
     QTranslator translator;
     std::unique_ptr<MainWindow> window;
+    std::shared_ptr<FakePrompts> prompts = std::make_shared<FakePrompts>();
 
     const MainWindowForm &ui() const { return window->form(); }
 
@@ -95,17 +95,14 @@ private:
         return texts;
     }
 
-    static QString aboutTitle(QAction *about)
+    // The title of the About box that the entry shows; empty when it shows none.
+    QString aboutTitle(QAction *about)
     {
-        QString title;
-        QTimer::singleShot(0, [&title] {
-            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-            QWidget *box = QApplication::activeModalWidget();
-            title = box->windowTitle();
-            qobject_cast<QMessageBox *>(box)->accept();
-        });
+        prompts->clear();
+        prompts->acknowledge(FakePrompts::Kind::About);
         about->trigger();
-        return title;
+        const QList<FakePrompts::Asked> shown = prompts->asked(FakePrompts::Kind::About);
+        return shown.size() == 1 ? shown.first().title : QString();
     }
 
     static void placeShippedTranslations()
@@ -141,6 +138,7 @@ private slots:
         TestEnvironment::resetHome();
         TestEnvironment::resetSettings();
         window = std::make_unique<MainWindow>();
+        window->setPrompts(prompts);
     }
 
     void cleanup()
@@ -214,6 +212,7 @@ private slots:
         QCOMPARE(loaded, language);
         QCoreApplication::installTranslator(&startupTranslator);
         window = std::make_unique<MainWindow>();
+        window->setPrompts(prompts);
         window->setLanguage(!loaded.isEmpty(), &startupTranslator);
 
         QVERIFY(languageEntry(language)->isChecked());

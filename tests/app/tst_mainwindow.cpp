@@ -3,28 +3,27 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "capture/framelabel.h"
+#include "capture/mytimer.h"
 #include "library/photoview.h"
+#include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 // Window behaviour that needs no camera: the detection sees an empty USB bus.
@@ -34,6 +33,7 @@ class TestMainWindow : public QObject
 private:
     QTemporaryDir emptySysfs;
     std::unique_ptr<MainWindow> window;
+    std::shared_ptr<FakePrompts> prompts;
 
     static QString appDir() { return QCoreApplication::applicationDirPath(); }
 
@@ -69,13 +69,11 @@ private:
         QFile::remove(appDir() + "/settings.ini");
     }
 
-    // Answers the next modal dialog with the given action, once it is up.
-    static void whenModal(std::function<void(QWidget *)> answer)
+    // A new window that asks its questions of the fixture's prompts.
+    void makeWindow()
     {
-        QTimer::singleShot(0, [answer] {
-            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-            answer(QApplication::activeModalWidget());
-        });
+        window = std::make_unique<MainWindow>();
+        window->setPrompts(prompts);
     }
 
     // A sysfs tree with one USB camera and, when index is not negative, a capture node
@@ -116,13 +114,15 @@ private slots:
         TestEnvironment::resetHome();
         removeTranslations();
         TestEnvironment::resetSettings();
-        window = std::make_unique<MainWindow>();
+        prompts = std::make_shared<FakePrompts>();
+        makeWindow();
     }
 
     void cleanup()
     {
         window.reset();
         removeTranslations();
+        QCOMPARE(prompts->pending(), 0);
     }
 
     void construction_hidesResolutionsChecks640AndWaitsBeforeConnecting()
@@ -240,7 +240,7 @@ private slots:
             file.write(branding.toUtf8());
         }
         TestEnvironment::resetSettings();
-        window = std::make_unique<MainWindow>();
+        makeWindow();
         QCOMPARE(window->windowTitle(), title);
         // The icon file named by the branding does not exist: the built-in icon stays.
         const QImage builtIn = QIcon(":/new/res/microscope.png").pixmap(32, 32).toImage();
@@ -515,23 +515,20 @@ private slots:
     {
         window.reset();
         GlobalSettings::instance()->showCrossing = false;
-        window = std::make_unique<MainWindow>();
+        makeWindow();
         QVERIFY(ui().actionOff_2->isChecked());
         QVERIFY(!ui().frameLabel->crosshairOn);
     }
 
     void about_showsDefaultNameAndVersion()
     {
-        QString text;
-        QString title;
-        whenModal([&](QWidget *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            QVERIFY(box);
-            text = box->text();
-            title = box->windowTitle();
-            box->accept();
-        });
+        prompts->acknowledge(FakePrompts::Kind::About);
         ui().actionAbout_us->trigger();
+        QCOMPARE(prompts->asked().size(), 1);
+        QCOMPARE(prompts->asked().first().kind, FakePrompts::Kind::About);
+        QCOMPARE(prompts->asked().first().parent, window.get());
+        const QString text = prompts->asked().first().text;
+        const QString title = prompts->asked().first().title;
         QCOMPARE(text, QString("<h4>Brennic</h4><p>Version 3.2.1</p>"));
         QCOMPARE(title, QString("About us..."));
     }
@@ -551,21 +548,47 @@ private slots:
         const QString photoBefore = settings->photoDir;
         const QString videoBefore = settings->videoDir;
         for (QAction *command : {ui().actionPhotos_Directory, ui().actionVideos_Directory}) {
-            whenModal([&](QWidget *dialog) {
-                auto *chooser = qobject_cast<QFileDialog *>(dialog);
-                QVERIFY(chooser);
-                if (!choose) {
-                    chooser->reject();
-                    return;
-                }
-                chooser->setDirectory(chosen.path());
-                chooser->selectFile(chosen.path());
-                static_cast<QDialog *>(chooser)->accept();
-            });
+            prompts->answerExistingDirectory(choose ? chosen.path() : QString());
             command->trigger();
         }
+        const QList<FakePrompts::Asked> asked = prompts->asked(FakePrompts::Kind::ExistingDirectory);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(0).title, QString("Photo"));
+        QCOMPARE(asked.at(0).directory, photoBefore);
+        QCOMPARE(asked.at(1).title, QString("Video"));
+        QCOMPARE(asked.at(1).directory, videoBefore);
+        QCOMPARE(asked.at(1).parent, window.get());
         QCOMPARE(settings->photoDir, choose ? chosen.path() : photoBefore);
         QCOMPARE(settings->videoDir, choose ? chosen.path() : videoBefore);
+    }
+
+    void windowsOpenedFromTheWindow_askThroughItsPrompts()
+    {
+        // The timed capture dialog refuses a start time in the past.
+        ui().actionTimer->trigger();
+        auto *timer = window->findChild<MyTimer *>();
+        QVERIFY(timer);
+        timer->findChild<QDateTimeEdit *>("dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addSecs(-60));
+        prompts->acknowledge(FakePrompts::Kind::Warning);
+        QTest::mouseClick(timer->findChild<QPushButton *>("startButton"), Qt::LeftButton);
+        timer->close();
+
+        // Both lists ask before they forget entries.
+        QTemporaryDir media;
+        for (PhotoView *list : {ui().PhotolistView, ui().VideolistView}) {
+            const QString path = media.filePath(list->objectName() + ".jpg");
+            QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(path));
+            list->new_file(path);
+            list->selectAll();
+            prompts->answerQuestion(false);
+            QTest::keyClick(list, Qt::Key_Delete);
+            QCOMPARE(list->photoList().size(), 1);
+        }
+
+        QStringList titles;
+        for (const FakePrompts::Asked &asked : prompts->asked())
+            titles << asked.title;
+        QCOMPARE(titles, QStringList({"Warning", "Remove Pictures", "Remove Pictures"}));
     }
 
     void close_savesSettingsAndSendsNoStopWithoutRecording()

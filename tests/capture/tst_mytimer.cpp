@@ -1,4 +1,5 @@
 #include "capture/mytimer.h"
+#include "tests/common/fakeprompts.h"
 #include "tests/common/markingtranslator.h"
 
 #include <QApplication>
@@ -32,39 +33,6 @@ protected:
     QDateTime currentDateTime() const override { return now; }
 };
 
-// Clicks the button of the next message box and reports its title and text.
-class MessageBoxCatcher : public QObject
-{
-public:
-    MessageBoxCatcher()
-    {
-        connect(&poll, &QTimer::timeout, this, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QMessageBox *>(w);
-                if (!box || !box->isVisible())
-                    continue;
-                title = box->windowTitle();
-                text = box->text();
-                buttons = box->standardButtons();
-                defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton())
-                                                     : QMessageBox::NoButton;
-                ++seen;
-                if (QAbstractButton *yes = box->button(QMessageBox::Yes))
-                    yes->click();
-                else
-                    box->close();
-            }
-        });
-        poll.start(20);
-    }
-    QTimer poll;
-    int seen = 0;
-    QString title;
-    QString text;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
-
 } // namespace
 
 class TestMyTimer : public QObject
@@ -72,6 +40,7 @@ class TestMyTimer : public QObject
     Q_OBJECT
 private:
     QPointer<ClockedTimer> dialog;
+    std::shared_ptr<FakePrompts> prompts;
     QStringList events;       // "capture", "on", "off"
     QList<int> lcdAtRecordOn; // counter shown when each recording starts
 
@@ -98,6 +67,8 @@ private:
     void makeDialog(QWidget *parent = nullptr)
     {
         dialog = new ClockedTimer(parent);
+        prompts = std::make_shared<FakePrompts>();
+        dialog->setPrompts(prompts);
         events.clear();
         lcdAtRecordOn.clear();
         connect(dialog, &MyTimer::doCapture, this, [this] { events << "capture"; });
@@ -285,13 +256,15 @@ private slots:
         child<QDateTimeEdit>("dateTimeEdit")->setDateTime(kStart);
         dialog->now = kStart.addMSecs(-aheadMs);
 
-        MessageBoxCatcher catcher;
+        prompts->acknowledge(FakePrompts::Kind::Warning);
         QTest::mousePress(startButton(), Qt::LeftButton);
-        QCOMPARE(catcher.seen, 1);
-        QCOMPARE(catcher.title, QString("Warning"));
-        QCOMPARE(catcher.text, QString("The start time must be later than the current system time!"));
-        QCOMPARE(catcher.buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
-        QCOMPARE(catcher.defaultButton, QMessageBox::Yes);
+        QCOMPARE(prompts->asked().size(), 1);
+        const FakePrompts::Asked warning = prompts->asked().first();
+        QCOMPARE(warning.kind, FakePrompts::Kind::Warning);
+        QCOMPARE(warning.title, QString("Warning"));
+        QCOMPARE(warning.text, QString("The start time must be later than the current system time!"));
+        QCOMPARE(warning.button, QMessageBox::Yes);
+        QCOMPARE(warning.parent, nullptr);
         verifyIdle(false);
         QVERIFY(events.isEmpty());
     }

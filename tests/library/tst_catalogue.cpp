@@ -1,5 +1,6 @@
 #include "library/photo.h"
 #include "library/photoview.h"
+#include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"
 
 #include <QDataStream>
@@ -9,7 +10,6 @@
 #include <QMessageBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +21,7 @@ class TestCatalogue : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<QTemporaryDir> media;
+    std::shared_ptr<FakePrompts> prompts;
 
     QString makePhoto(const QString &name)
     {
@@ -32,10 +33,11 @@ private:
         return path;
     }
 
-    static std::unique_ptr<PhotoView> makeView(const QString &name)
+    std::unique_ptr<PhotoView> makeView(const QString &name)
     {
         auto view = std::make_unique<PhotoView>();
         view->setObjectName(name);
+        view->setPrompts(prompts);
         return view;
     }
 
@@ -103,6 +105,7 @@ private slots:
         TestEnvironment::resetHome();
         media = std::make_unique<QTemporaryDir>();
         QVERIFY(media->isValid());
+        prompts = std::make_shared<FakePrompts>();
     }
 
     void photoStream_writesPathThenCaption_nullAsAllOnes()
@@ -317,15 +320,15 @@ private slots:
         view->new_file(makePhoto("a.jpg"));
         // A folder in the catalogue's place cannot be written over.
         QVERIFY(QDir().mkpath(view->catalogPath()));
-        QString shownText;
-        QTimer::singleShot(0, [&shownText] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            shownText = box->text();
-            box->accept();
-        });
+        prompts->acknowledge(FakePrompts::Kind::Warning);
         QVERIFY(!view->saveData());
+        QCOMPARE(prompts->asked().size(), 1);
+        const FakePrompts::Asked warning = prompts->asked().first();
+        QCOMPARE(warning.kind, FakePrompts::Kind::Warning);
+        QVERIFY(warning.title.isEmpty());
+        QCOMPARE(warning.parent, view.get());
+        QCOMPARE(warning.button, QMessageBox::Ok);
+        const QString shownText = warning.text;
         QVERIFY(shownText.startsWith("Cannot write file " + QDir::toNativeSeparators(view->catalogPath()) + ": "));
         QVERIFY(shownText.endsWith("."));
         QVERIFY(QFileInfo(view->catalogPath()).isDir());

@@ -4,62 +4,28 @@
 #include "library/photo.h"
 #include "library/photoview.h"
 #include "library/player.h"
+#include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
-// Answers each modal dialog or popup menu that opens while a call runs. An answer
-// that opens a further dialog must be queued, as the poll does not run nested.
-class Responder : public QObject
-{
-    Q_OBJECT
-public:
-    explicit Responder(std::function<bool(QWidget *)> answer)
-        : m_answer(std::move(answer))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &Responder::poll);
-        m_timer.start(10);
-    }
-    int answered = 0;
-
-private:
-    void poll()
-    {
-        // A dialog may have a completer popup open above it, so both are offered.
-        for (QWidget *widget : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
-            if (widget && widget != m_last && m_answer(widget)) {
-                m_last = widget;
-                ++answered;
-                return;
-            }
-        }
-    }
-    std::function<bool(QWidget *)> m_answer;
-    QTimer m_timer;
-    // Guarded: the next dialog may be built where the answered one was.
-    QPointer<QWidget> m_last;
-};
+using Kind = FakePrompts::Kind;
 
 // Records the URLs the view asks the desktop to open, instead of opening them.
 class UrlCatcher : public QObject
@@ -76,6 +42,7 @@ class TestPhotoView : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<QTemporaryDir> media;
+    std::shared_ptr<FakePrompts> prompts;
 
     QString makePhoto(const QString &name, const QSize &size = QSize(320, 240), QColor color = Qt::blue)
     {
@@ -98,10 +65,11 @@ private:
         return path;
     }
 
-    static std::unique_ptr<PhotoView> makeView(const QString &name, int entriesHint = 0)
+    std::unique_ptr<PhotoView> makeView(const QString &name, int entriesHint = 0)
     {
         auto view = std::make_unique<PhotoView>();
         view->setObjectName(name);
+        view->setPrompts(prompts);
         view->resize(148 * 3 + 40, 160 * qMax(2, (entriesHint + 2) / 3) + 20);
         return view;
     }
@@ -144,72 +112,32 @@ private:
         return view.visualRect(view.QListView::model()->index(row, 0)).center();
     }
 
-    // Opens the context menu at pos, chooses the entry with the given text and
-    // returns the texts the menu offered.
+    // Opens the context menu at pos, chooses the entry with the given text (none for a
+    // text it does not offer) and returns the texts the menu offered. The menu is up
+    // once its own event loop runs, so the timer's one shot inside that loop finds it;
+    // the timer goes with this call, so it cannot fire later when no menu opened.
     static QStringList runMenu(PhotoView &view, const QPoint &pos, const QString &choice)
     {
         QStringList offered;
-        Responder responder([&](QWidget *widget) {
-            auto *menu = qobject_cast<QMenu *>(widget);
+        QTimer chooser;
+        chooser.setSingleShot(true);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
-                return false;
+                return;
             offered = menuTexts(menu);
             for (QAction *action : menu->actions()) {
                 if (action->text() == choice) {
                     menu->setActiveAction(action);
                     QTest::keyClick(menu, Qt::Key_Return);
-                    return true;
+                    return;
                 }
             }
             menu->close();
-            return true;
         });
+        chooser.start(0);
         view.ShowContextMenu(pos);
         return offered;
-    }
-
-    // Fills in a path the way a user types it: the folder, then the name typed into
-    // the name field (selectFile() leaves that field alone while it has the focus).
-    // True once the dialog reports exactly this path back, so that accepting cannot
-    // race the dialog; until then the caller tries again at its next poll. After ten
-    // seconds it gives up, so the test fails on its checks instead of hanging.
-    static bool typePath(QFileDialog *dialog, const QString &path)
-    {
-        const QFileInfo info(path);
-        if (dialog->directory().absolutePath() != info.absolutePath())
-            dialog->setDirectory(info.absolutePath());
-        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        if (name && name->text() != info.fileName())
-            name->setText(info.fileName());
-        if (dialog->selectedFiles() == QStringList(info.absoluteFilePath()))
-            return true;
-        const int attempts = dialog->property("typingAttempts").toInt() + 1;
-        dialog->setProperty("typingAttempts", attempts);
-        if (attempts < 1000)
-            return false;
-        qWarning("file dialog reports %s instead of %s", qPrintable(dialog->selectedFiles().join(", ")),
-                 qPrintable(path));
-        return true;
-    }
-
-    // Types path into the dialog and accepts it once the dialog has taken it.
-    static bool acceptPath(QFileDialog *dialog, const QString &path)
-    {
-        if (!typePath(dialog, path))
-            return false;
-        // Queued: a dialog opened by accept() must find the poll finished.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        return true;
-    }
-
-    // Answers a question whether to replace a file with Yes.
-    static bool confirmReplace(QWidget *widget)
-    {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (!box)
-            return false;
-        box->button(QMessageBox::Yes)->click();
-        return true;
     }
 
     // The preview windows open in the application.
@@ -241,6 +169,13 @@ private slots:
         TestEnvironment::resetHome();
         media = std::make_unique<QTemporaryDir>();
         QVERIFY(media->isValid());
+        prompts = std::make_shared<FakePrompts>();
+    }
+
+    void cleanup()
+    {
+        // Every answer a test queued must have been asked for.
+        QCOMPARE(prompts->pending(), 0);
     }
 
     void constructor_setsViewSettingsAndActionTexts()
@@ -380,20 +315,14 @@ private slots:
         selection->select(view->QListView::model()->index(1, 0), QItemSelectionModel::Select);
         selection->select(view->QListView::model()->index(3, 0), QItemSelectionModel::Select);
 
-        QString question;
-        bool yesIsDefault = false;
-        Responder yes([&](QWidget *widget) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (!box)
-                return false;
-            question = box->windowTitle() + "|" + box->text();
-            yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
-            box->button(QMessageBox::Yes)->click();
-            return true;
-        });
+        prompts->answerQuestion(true);
         QTest::keyClick(view.get(), Qt::Key_Delete);
-        QCOMPARE(question, QString("Remove Pictures|Do you really want to remove the selected photos?"));
-        QVERIFY(yesIsDefault);
+        QCOMPARE(prompts->asked().size(), 1);
+        const FakePrompts::Asked question = prompts->asked().first();
+        QCOMPARE(question.kind, Kind::Question);
+        QCOMPARE(question.title + "|" + question.text,
+                 QString("Remove Pictures|Do you really want to remove the selected photos?"));
+        QCOMPARE(question.parent, view.get());
         QCOMPARE(texts(*view), QStringList({"p0.jpg", "p2.jpg", "p4.jpg"}));
         QCOMPARE(recordNames(*view), QStringList({"p0.jpg", "p2.jpg", "p4.jpg"}));
         for (const QString &path : paths)
@@ -404,30 +333,24 @@ private slots:
     void removeSelected_answerDecides_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("yes");
         QTest::addColumn<int>("remaining");
-        QTest::addRow("backspace, yes") << int(Qt::Key_Backspace) << int(QMessageBox::Yes) << 0;
-        QTest::addRow("delete, yes") << int(Qt::Key_Delete) << int(QMessageBox::Yes) << 0;
-        QTest::addRow("backspace, no") << int(Qt::Key_Backspace) << int(QMessageBox::No) << 5;
+        QTest::addRow("backspace, yes") << int(Qt::Key_Backspace) << true << 0;
+        QTest::addRow("delete, yes") << int(Qt::Key_Delete) << true << 0;
+        QTest::addRow("backspace, no") << int(Qt::Key_Backspace) << false << 5;
     }
 
     void removeSelected_answerDecides()
     {
         QFETCH(int, key);
-        QFETCH(int, answer);
+        QFETCH(bool, yes);
         QFETCH(int, remaining);
         auto view = makeView("PhotolistView");
         const QStringList paths = fillFive(*view);
         view->selectAll();
-        Responder responder([&](QWidget *widget) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (!box)
-                return false;
-            box->button(QMessageBox::StandardButton(answer))->click();
-            return true;
-        });
+        prompts->answerQuestion(yes);
         QTest::keyClick(view.get(), Qt::Key(key));
-        QCOMPARE(responder.answered, 1);
+        QCOMPARE(prompts->asked(Kind::Question).size(), 1);
         QCOMPARE(view->photoList().size(), remaining);
         QCOMPARE(view->QListView::model()->rowCount(), remaining);
         for (const QString &path : paths)
@@ -438,12 +361,8 @@ private slots:
     {
         auto view = makeView("PhotolistView");
         fillFive(*view);
-        Responder responder([](QWidget *widget) {
-            widget->close();
-            return true;
-        });
         QTest::keyClick(view.get(), Qt::Key_Delete);
-        QCOMPARE(responder.answered, 0);
+        QCOMPARE(prompts->asked().size(), 0);
         QCOMPARE(view->photoList().size(), 5);
     }
 
@@ -509,16 +428,8 @@ private slots:
         const QPoint empty(view->viewport()->width() - 2, view->viewport()->height() - 2);
         QVERIFY(!view->indexAt(empty).isValid());
 
-        int dialogs = 0;
-        Responder closer([&](QWidget *widget) {
-            if (qobject_cast<QMenu *>(widget))
-                return false;
-            ++dialogs;
-            widget->close();
-            return true;
-        });
         QCOMPARE(runMenu(*view, empty, command).size(), 6);
-        QCOMPARE(dialogs, 0);
+        QCOMPARE(prompts->asked().size(), 0);
         QCOMPARE(view->photoList().size(), 5);
         QVERIFY(QApplication::clipboard()->image().isNull());
         for (const QString &path : paths)
@@ -615,13 +526,14 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
-        Responder dialogs([&](QWidget *widget) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(widget))
-                return acceptPath(dialog, targetPath);
-            return confirmReplace(widget);
-        });
+        prompts->answerSaveFileName(targetPath);
         runMenu(*view, centreOf(*view, 0), "Save as");
-        QVERIFY(dialogs.answered >= 1);
+        QCOMPARE(prompts->asked().size(), 1);
+        const FakePrompts::Asked dialog = prompts->asked().first();
+        QCOMPARE(dialog.kind, Kind::SaveFileName);
+        QVERIFY(dialog.title.isEmpty());
+        QCOMPARE(dialog.directory, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        QCOMPARE(dialog.filter, QString("*.jpg;;*.bmp;;*.png;;*.tif"));
 
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -643,16 +555,11 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
-        QString filter;
-        Responder dialogs([&](QWidget *widget) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
-                filter = dialog->nameFilters().join(";;");
-                return acceptPath(dialog, avi);
-            }
-            return confirmReplace(widget);
-        });
+        prompts->answerSaveFileName(avi);
         runMenu(*view, centreOf(*view, 0), "Save as");
-        QCOMPARE(filter, QString("Movies (*.avi)"));
+        QCOMPARE(prompts->asked(Kind::SaveFileName).size(), 1);
+        QCOMPARE(prompts->asked().first().filter, QString("Movies (*.avi)"));
+        QCOMPARE(prompts->asked().first().directory, QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
         QVERIFY(QFile::exists(video));
         QCOMPARE(QImageReader(avi, "png").size(), QSize(16, 16));
     }
@@ -678,21 +585,14 @@ private slots:
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
-        QString caption;
-        bool dirsOnly = false;
-        Responder dialogs([&](QWidget *widget) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (!dialog)
-                return false;
-            caption = dialog->windowTitle();
-            dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
-            return acceptPath(dialog, target);
-        });
+        prompts->answerExistingDirectory(target);
         runMenu(*view, centreOf(*view, 4), "Save All");
         QDesktopServices::unsetUrlHandler("file");
 
-        QCOMPARE(caption, QString("Photo"));
-        QVERIFY(dirsOnly);
+        QCOMPARE(prompts->asked(Kind::ExistingDirectory).size(), 1);
+        QCOMPARE(prompts->asked().first().title, QString("Photo"));
+        QCOMPARE(prompts->asked().first().directory,
+                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
         QCOMPARE(catcher.urls, QList<QUrl>({QUrl::fromLocalFile(target)}));
         for (const QString &path : paths) {
             QVERIFY(QFile::exists(path));
@@ -723,21 +623,27 @@ private slots:
         QCOMPARE(second->picturePath(), paths.at(1));
         QVERIFY(first->isVisible());
 
-        int asked = 0;
-        Responder refuse([&](QWidget *widget) {
-            ++asked;
-            if (auto *box = qobject_cast<QMessageBox *>(widget))
-                box->button(QMessageBox::Cancel)->click();
-            else
-                widget->close();
-            return true;
-        });
         view.reset();
-        QCOMPARE(asked, 0);
+        QCOMPARE(prompts->asked().size(), 0);
         // Gone at once, not when the event loop next runs.
         for (const QPointer<PreviewWindow> &window : windows)
             QVERIFY(!window);
         QVERIFY(QFile::exists(penStylePath));
+    }
+
+    void previewWindowOpenedFromTheList_asksThroughTheListsPrompts()
+    {
+        auto view = makeView("PhotolistView");
+        fillFive(*view);
+        view->OpenItem(view->QListView::model()->index(2, 0));
+        const QList<QPointer<PreviewWindow>> windows = openPreviewWindows();
+        QCOMPARE(windows.size(), 1);
+        QPointer<PreviewWindow> window = windows.first();
+        window->diagramScene()->addRect(QRectF(5, 5, 40, 30));
+        prompts->answerSaveChanges(Prompts::SaveChoice::Discard);
+        QVERIFY(window->close());
+        QCOMPARE(prompts->asked(Kind::SaveChanges).size(), 1);
+        QTRY_VERIFY(!window);
     }
 
     void previewWindow_whoseEntriesLeftTheList_stepsNowhere()
@@ -749,13 +655,8 @@ private slots:
         QCOMPARE(windows.size(), 1);
         QPointer<PreviewWindow> window = windows.first();
         QCOMPARE(window->pictureIndex(), 4);
-        Responder yes([](QWidget *widget) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (!box)
-                return false;
-            box->button(QMessageBox::Yes)->click();
-            return true;
-        });
+        prompts->answerQuestion(true);
+        prompts->answerQuestion(true);
 
         // First the window's own entry and the one before it go, then all the rest.
         const QList<QPair<QList<int>, int>> removals = {{{3, 4}, 3}, {{0, 1, 2}, 0}};
@@ -771,7 +672,7 @@ private slots:
             QCOMPARE(window->pictureIndex(), 4);
             QCOMPARE(window->picturePath(), paths.at(4));
         }
-        QCOMPARE(yes.answered, 2);
+        QCOMPARE(prompts->asked(Kind::Question).size(), 2);
         view.reset();
         QVERIFY(!window);
     }

@@ -1,0 +1,66 @@
+#include "library/thumbnailstore.h"
+
+#include "library/mediafile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool writeImageAtomically(const QImage &image, const QString &path)
+{
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    QSaveFile file(path);
+    if (format.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return false;
+    // Left uncommitted, the temporary file is discarded and the target never half-written.
+    return image.save(&file, format.constData()) && file.commit();
+}
+
+} // namespace
+
+ThumbnailStore::ThumbnailStore(const QString &directory)
+    : m_directory(directory)
+{
+}
+
+QString ThumbnailStore::directory() const
+{
+    return m_directory;
+}
+
+QString ThumbnailStore::sourceOf(const QString &mediaPath)
+{
+    if (MediaFile::isVideo(mediaPath))
+        return mediaPath.left(mediaPath.size() - 3) + QLatin1String("jpg");
+    return mediaPath;
+}
+
+QString ThumbnailStore::pathFor(const QString &mediaPath) const
+{
+    return m_directory + "/" + QFileInfo(sourceOf(mediaPath)).fileName();
+}
+
+bool ThumbnailStore::make(const QString &mediaPath) const
+{
+    const QString thumbnailPath = pathFor(mediaPath);
+    if (QFile::exists(thumbnailPath))
+        return true;
+    const QImage picture = MediaFile::readPicture(sourceOf(mediaPath));
+    if (picture.isNull())
+        return false;
+    QDir().mkpath(m_directory);
+    return writeImageAtomically(picture.scaledToWidth(width, Qt::FastTransformation), thumbnailPath);
+}
+
+QImage ThumbnailStore::load(const QString &mediaPath) const
+{
+    return MediaFile::readPicture(pathFor(mediaPath));
+}
+
+void ThumbnailStore::removeNamedLike(const QString &mediaPath) const
+{
+    QFile::remove(m_directory + "/" + QFileInfo(mediaPath).fileName());
+}
