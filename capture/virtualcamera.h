@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/cameradevice.h"
+#include "capture/specimen.h"
 
 #include <QList>
 #include <QSize>
@@ -9,7 +10,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
+#include <optional>
 
 // The built-in virtual microscope: a camera without hardware for demonstrations,
 // tests and benchmarks. To camera detection it looks like an attached type 1
@@ -56,15 +57,13 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void setSize(const QSize &size);
-    cv::Rect viewAt(qint64 frameIndex) const;
 
     bool m_opened = false;
     int m_plugGeneration = 0;
     std::atomic<int> m_width{0};
     std::atomic<int> m_height{0};
     int m_fps = 30;
-    int m_margin = 0;
-    cv::Mat m_specimen;
+    std::optional<Specimen> m_specimen;
     bool m_started = false;
     Clock::time_point m_startTime;
     qint64 m_nextFrame = 0;
