@@ -7,10 +7,10 @@ packages=(
   cmake g++ make ccache pkg-config
   qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   qttools5-dev-tools qttools5-dev qttranslations5-l10n
-  libopencv-dev
+  libopencv-dev libjpeg62-turbo-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools
-  ffmpeg xvfb xauth imagemagick
+  ffmpeg v4l-utils xvfb xauth imagemagick
   fonts-liberation fonts-noto-cjk
 )
 

@@ -1,0 +1,74 @@
+// The functions a test in the same process calls, declared in v4l2fixtureapi.h.
+
+#include "tests/v4l2/v4l2fixtureapi.h"
+
+#include "tests/v4l2/controllog.h"
+#include "tests/v4l2/fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#define EXPORTED __attribute__((visibility("default")))
+
+extern "C" {
+
+EXPORTED int v4l2fixture_load(const char *description_paths)
+{
+    Fixture::start();
+    return Fixture::active()->load(description_paths ? description_paths : "") ? 0 : -1;
+}
+
+EXPORTED const char *v4l2fixture_error(void)
+{
+    Fixture::start();
+    return Fixture::active()->lastError().c_str();
+}
+
+EXPORTED int v4l2fixture_set_plugged(const char *camera, int plugged)
+{
+    Fixture::start();
+    return Fixture::active()->setPlugged(camera, plugged != 0) ? 0 : -1;
+}
+
+EXPORTED int v4l2fixture_is_plugged(const char *camera)
+{
+    Fixture::start();
+    return Fixture::active()->isPlugged(camera);
+}
+
+EXPORTED size_t v4l2fixture_control_log(char *buffer, size_t size)
+{
+    const std::string text = ControlLog::instance().text();
+    if (buffer && size > 0) {
+        const size_t copied = std::min(size - 1, text.size());
+        std::memcpy(buffer, text.data(), copied);
+        buffer[copied] = '\0';
+    }
+    return text.size();
+}
+
+EXPORTED void v4l2fixture_clear_control_log(void)
+{
+    ControlLog::instance().clear();
+}
+
+EXPORTED int v4l2fixture_control_value(const char *camera, const char *control, int *value)
+{
+    Fixture::start();
+    return Fixture::active()->controlValue(camera, control, value) ? 0 : -1;
+}
+
+EXPORTED int v4l2fixture_stats(const char *camera, struct v4l2fixture_stats *stats)
+{
+    Fixture::start();
+    FakeCameraStats counted;
+    if (!stats || !Fixture::active()->stats(camera, &counted))
+        return -1;
+    stats->frames_delivered = counted.framesDelivered;
+    stats->frames_dropped = counted.framesDropped;
+    stats->frames_late = counted.framesLate;
+    stats->render_cpu_ns = counted.renderCpuNs;
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,111 @@
+#include "tests/v4l2/v4l2testcamera.h"
+
+#include "tests/v4l2/v4l2fixtureapi.h"
+
+#include <QByteArray>
+#include <QDir>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The library's function called name, or null when it is not preloaded.
+template<typename Function>
+Function function(const char *name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+} // namespace
+
+QString V4l2TestCamera::libraryPath()
+{
+    return qEnvironmentVariable("BRENNIC_V4L2_FIXTURE");
+}
+
+QString V4l2TestCamera::description(const QString &name)
+{
+    return QDir(qEnvironmentVariable("BRENNIC_SOURCE_DIR")).filePath("tests/v4l2/cameras/" + name + ".camera");
+}
+
+bool V4l2TestCamera::isPreloaded()
+{
+    return function<decltype(&v4l2fixture_load)>("v4l2fixture_load") != nullptr;
+}
+
+bool V4l2TestCamera::load(const QStringList &descriptionFiles, QString *error)
+{
+    const auto load = function<decltype(&v4l2fixture_load)>("v4l2fixture_load");
+    const auto lastError = function<decltype(&v4l2fixture_error)>("v4l2fixture_error");
+    if (!load || !lastError) {
+        if (error)
+            *error = "the V4L2 test camera is not preloaded";
+        return false;
+    }
+    if (load(descriptionFiles.join(':').toLocal8Bit().constData()) == 0)
+        return true;
+    if (error)
+        *error = QString::fromLocal8Bit(lastError());
+    return false;
+}
+
+bool V4l2TestCamera::setPlugged(const QString &camera, bool plugged)
+{
+    const auto setPlugged = function<decltype(&v4l2fixture_set_plugged)>("v4l2fixture_set_plugged");
+    const QByteArray id = camera.toUtf8();
+    return setPlugged && setPlugged(camera.isEmpty() ? nullptr : id.constData(), plugged ? 1 : 0) == 0;
+}
+
+QStringList V4l2TestCamera::controlLog()
+{
+    const auto log = function<decltype(&v4l2fixture_control_log)>("v4l2fixture_control_log");
+    if (!log)
+        return {};
+    QByteArray text(int(log(nullptr, 0)) + 1, '\0');
+    log(text.data(), size_t(text.size()));
+    return QString::fromUtf8(text.constData()).split('\n', Qt::SkipEmptyParts);
+}
+
+void V4l2TestCamera::clearControlLog()
+{
+    if (const auto clear = function<decltype(&v4l2fixture_clear_control_log)>("v4l2fixture_clear_control_log"))
+        clear();
+}
+
+bool V4l2TestCamera::controlValue(const QString &camera, const QString &control, int *value)
+{
+    const auto get = function<decltype(&v4l2fixture_control_value)>("v4l2fixture_control_value");
+    return get && get(camera.toUtf8().constData(), control.toUtf8().constData(), value) == 0;
+}
+
+V4l2TestCamera::Stats V4l2TestCamera::stats(const QString &camera)
+{
+    Stats result;
+    const auto get = function<decltype(&v4l2fixture_stats)>("v4l2fixture_stats");
+    struct v4l2fixture_stats counted = {};
+    const QByteArray id = camera.toUtf8();
+    if (get && get(camera.isEmpty() ? nullptr : id.constData(), &counted) == 0) {
+        result.framesDelivered = qint64(counted.frames_delivered);
+        result.framesDropped = qint64(counted.frames_dropped);
+        result.framesLate = qint64(counted.frames_late);
+        result.renderCpuNs = qint64(counted.render_cpu_ns);
+    }
+    return result;
+}
+
+QProcessEnvironment V4l2TestCamera::environment(const QStringList &descriptionFiles, const QString &sysfsRoot,
+                                                const QString &controlFile)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", libraryPath());
+    environment.insert("BRENNIC_V4L2_CAMERAS", descriptionFiles.join(':'));
+    if (sysfsRoot.isEmpty())
+        environment.remove("BRENNIC_SYSFS_ROOT");
+    else
+        environment.insert("BRENNIC_SYSFS_ROOT", sysfsRoot);
+    if (controlFile.isEmpty())
+        environment.remove("BRENNIC_V4L2_CONTROL");
+    else
+        environment.insert("BRENNIC_V4L2_CONTROL", controlFile);
+    return environment;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// The V4L2 test camera (tests/v4l2, loaded with LD_PRELOAD) as a test program
+// drives it: its in-process controls, found with dlsym, and the environment
+// that puts a child process on it. The build preloads the library into every
+// test program with "v4l2" in its name.
+class V4l2TestCamera
+{
+public:
+    // What the test camera counted (see v4l2fixtureapi.h).
+    struct Stats
+    {
+        qint64 framesDelivered = 0;
+        qint64 framesDropped = 0;
+        qint64 framesLate = 0;
+        qint64 renderCpuNs = 0;
+    };
+
+    // The built library ($BRENNIC_V4L2_FIXTURE, set by the build).
+    static QString libraryPath();
+    // The description file tests/v4l2/cameras/<name>.camera of the source tree.
+    static QString description(const QString &name);
+
+    // True when the library is preloaded into this process.
+    static bool isPreloaded();
+    // Plugs in the described cameras in place of the current ones, writing their
+    // sysfs entries under $BRENNIC_SYSFS_ROOT when that is set. False, with
+    // *error set, when a description cannot be read.
+    static bool load(const QStringList &descriptionFiles, QString *error = nullptr);
+    // Unplugs or plugs in one camera by id, every camera when camera is empty.
+    static bool setPlugged(const QString &camera, bool plugged);
+    // The controls set so far, "camera control requested result" each.
+    static QStringList controlLog();
+    // Forgets the controls set so far.
+    static void clearControlLog();
+    // The value a camera's control holds; false when there is no such control.
+    static bool controlValue(const QString &camera, const QString &control, int *value);
+    // The counters of one camera, of all when camera is empty.
+    static Stats stats(const QString &camera = QString());
+
+    // The environment of a child process that sees the described cameras, with
+    // their sysfs entries under sysfsRoot (none when empty) and plugged in or
+    // out through controlFile (none when empty).
+    static QProcessEnvironment environment(const QStringList &descriptionFiles, const QString &sysfsRoot = QString(),
+                                           const QString &controlFile = QString());
+};
