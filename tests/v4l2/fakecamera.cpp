@@ -199,13 +199,11 @@ int FakeCamera::ioctl(OpenFile &file, unsigned long request, void *arg)
     if (file.metadata) {
         switch (request) {
         case VIDIOC_QUERYCAP:
-            return queryCapabilities(file, arg);
         case VIDIOC_ENUM_FMT:
-            return enumerateFormat(file, arg);
         case VIDIOC_G_FMT:
         case VIDIOC_S_FMT:
         case VIDIOC_TRY_FMT:
-            return format(file, request, arg);
+            break;
         case VIDIOC_REQBUFS:
         case VIDIOC_QUERYBUF:
         case VIDIOC_QBUF:
