@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMediaMetaData>
@@ -59,7 +60,7 @@ Player::Player(QWidget *parent, const QString &videoPath, std::shared_ptr<Prompt
     controls = new PlayerControls(this);
     controls->setObjectName("controls");
     controls->setState(mediaPlayer->state());
-    connect(controls, &PlayerControls::play, mediaPlayer, &QMediaPlayer::play);
+    connect(controls, &PlayerControls::play, this, &Player::play);
     connect(controls, &PlayerControls::pause, mediaPlayer, &QMediaPlayer::pause);
     connect(controls, &PlayerControls::stop, mediaPlayer, &QMediaPlayer::stop);
     connect(controls, &PlayerControls::changeRate, mediaPlayer, &QMediaPlayer::setPlaybackRate);
@@ -155,9 +156,13 @@ void Player::metaDataChanged()
 {
     if (!mediaPlayer->isMetaDataAvailable())
         return;
-    setTrackInfo(QString("%1 - %2")
-                     .arg(mediaPlayer->metaData(QMediaMetaData::AlbumArtist).toString())
-                     .arg(mediaPlayer->metaData(QMediaMetaData::Title).toString()));
+    const QString title = mediaPlayer->metaData(QMediaMetaData::Title).toString();
+    // The program's own recordings carry no title tag: their file name says what they are.
+    if (title.isEmpty()) {
+        setTrackInfo(QFileInfo(videoPath).fileName());
+        return;
+    }
+    setTrackInfo(QString("%1 - %2").arg(mediaPlayer->metaData(QMediaMetaData::AlbumArtist).toString(), title));
 }
 
 void Player::setTrackInfo(const QString &info)
@@ -228,6 +233,15 @@ void Player::videoAvailableChanged(bool available)
     }
 }
 
+void Player::play()
+{
+    // After the end the GStreamer backend answers play() with "Internal data stream
+    // error"; given the media again it starts cleanly from the beginning.
+    if (mediaPlayer->mediaStatus() == QMediaPlayer::EndOfMedia)
+        mediaPlayer->setMedia(QUrl::fromLocalFile(videoPath));
+    mediaPlayer->play();
+}
+
 void Player::displayErrorMessage()
 {
     setStatusInfo(mediaPlayer->errorString());
@@ -235,6 +249,8 @@ void Player::displayErrorMessage()
 
 void Player::closeEvent(QCloseEvent *event)
 {
+    // A full-screen picture is a window of its own and would stay on the screen.
+    videoView->setFullScreen(false);
     mediaPlayer->stop();
     event->accept();
 }

@@ -42,6 +42,8 @@ public slots:
     void videoAvailableChanged(bool available);
     // Shows the player's error text in the title.
     void displayErrorMessage();
+    // Starts playback; a video that has played to its end starts again from the start.
+    void play();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -16,16 +16,15 @@ VideoWidget::VideoWidget(QWidget *parent)
 
 void VideoWidget::toggleFullScreen()
 {
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
+    // The widget's own switch: it becomes a window of its own that fills the screen.
+    // Showing a child widget full screen would change only a flag.
+    setFullScreen(!isFullScreen());
 }
 
 void VideoWidget::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && isFullScreen()) {
-        showNormal();
+        setFullScreen(false);
         event->accept();
     } else if (event->key() == Qt::Key_Enter && (event->modifiers() & Qt::AltModifier)) {
         toggleFullScreen();

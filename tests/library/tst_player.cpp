@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -203,35 +204,55 @@ private slots:
         QCOMPARE(mediaPlayer->playbackRate(), 2.0);
     }
 
-    void videoWidget_keysAndDoubleClickSwitchFullScreen()
+    void fullScreen_videoFillsTheScreenAndReturnsIntoTheWindow()
     {
-        VideoWidget widget;
-        widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        auto player = playerOnMissingFile();
+        player->show();
+        QVERIFY(QTest::qWaitForWindowExposed(player.get()));
+        auto *video = player->findChild<VideoWidget *>();
+        const QRect screen = video->screen()->geometry();
+        const auto fillsScreen = [&] {
+            return video->isWindow() && video->window()->geometry() == screen && video->isVisible();
+        };
+        const auto inPlayer = [&] { return video->window() == player.get() && video->isVisible(); };
 
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&widget, &escape);
+        QApplication::sendEvent(video, &escape);
         QVERIFY(!escape.isAccepted());
-        QVERIFY(!widget.isFullScreen());
-
         QKeyEvent plainEnter(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
-        QApplication::sendEvent(&widget, &plainEnter);
-        QVERIFY(!widget.isFullScreen());
+        QApplication::sendEvent(video, &plainEnter);
+        QVERIFY(inPlayer());
 
         QKeyEvent altEnter(QEvent::KeyPress, Qt::Key_Enter, Qt::AltModifier);
-        QApplication::sendEvent(&widget, &altEnter);
+        QApplication::sendEvent(video, &altEnter);
         QVERIFY(altEnter.isAccepted());
-        QVERIFY(widget.isFullScreen());
+        QTRY_VERIFY(fillsScreen());
 
         QKeyEvent escapeFull(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&widget, &escapeFull);
+        QApplication::sendEvent(video, &escapeFull);
         QVERIFY(escapeFull.isAccepted());
-        QVERIFY(!widget.isFullScreen());
+        QTRY_VERIFY(inPlayer());
+        QVERIFY(player->isVisible());
 
-        QTest::mouseDClick(&widget, Qt::LeftButton);
-        QVERIFY(widget.isFullScreen());
-        QTest::mouseDClick(&widget, Qt::LeftButton);
-        QVERIFY(!widget.isFullScreen());
+        QTest::mouseDClick(video, Qt::LeftButton);
+        QTRY_VERIFY(fillsScreen());
+        QTest::mouseDClick(video, Qt::LeftButton);
+        QTRY_VERIFY(inPlayer());
+        // Back in its place in the layout, above the slider.
+        QVERIFY(video->geometry().bottom() < sliderOf(*player)->mapTo(player.get(), QPoint()).y());
+    }
+
+    void fullScreen_closingThePlayerTakesThePictureOffTheScreen()
+    {
+        auto player = playerOnMissingFile();
+        player->show();
+        QVERIFY(QTest::qWaitForWindowExposed(player.get()));
+        auto *video = player->findChild<VideoWidget *>();
+        QTest::mouseDClick(video, Qt::LeftButton);
+        QTRY_VERIFY(video->isWindow() && video->isVisible());
+        QVERIFY(player->close());
+        QTRY_VERIFY(!video->isVisible());
+        QVERIFY(!video->isWindow());
     }
 
     void recordedVideo_loadsPlaysAndReportsItsDuration()
@@ -247,6 +268,35 @@ private slots:
         QVERIFY(!player.windowTitle().contains("Loading"));
         QTRY_COMPARE(player.cursor().shape(), Qt::ArrowCursor);
         QTRY_VERIFY_WITH_TIMEOUT(player.findChild<QToolButton *>("stopMediaButton")->isEnabled(), 5000);
+        // The recording has no title tag: its file name is the title, not " - ".
+        QTRY_COMPARE(player.windowTitle(), QString("clip.mp4"));
+    }
+
+    void playAfterTheEnd_playsAgainFromTheStart()
+    {
+        const QString path = media.filePath("short.mp4");
+        QVERIFY(recordVideo(path, 2));
+        Player player(nullptr, path);
+        player.show();
+        QMediaPlayer *mediaPlayer = mediaPlayerOf(player);
+        QTRY_COMPARE_WITH_TIMEOUT(mediaPlayer->mediaStatus(), QMediaPlayer::EndOfMedia, 20000);
+        QTRY_COMPARE(mediaPlayer->state(), QMediaPlayer::StoppedState);
+        const QString titleAtEnd = player.windowTitle();
+        const QString timeAtEnd = timeLabelOf(player)->text();
+        QVERIFY(!timeAtEnd.startsWith("00:00"));
+
+        QSignalSpy positions(mediaPlayer, &QMediaPlayer::positionChanged);
+        player.findChild<QToolButton *>("playPauseButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(mediaPlayer->state(), QMediaPlayer::PlayingState, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(mediaPlayer->mediaStatus(), QMediaPlayer::EndOfMedia, 20000);
+        QCOMPARE(mediaPlayer->error(), QMediaPlayer::NoError);
+        // From the start to the end again, and the window shows it as the first time.
+        QVERIFY(positions.size() >= 2);
+        QVERIFY2(positions.first().first().toLongLong() < 1000,
+                 qPrintable(QString::number(positions.first().first().toLongLong())));
+        QVERIFY(positions.last().first().toLongLong() > 1500);
+        QCOMPARE(timeLabelOf(player)->text(), timeAtEnd);
+        QCOMPARE(player.windowTitle(), titleAtEnd);
     }
 
     void seek_movesPlaybackToTheSliderSecond()
