@@ -28,7 +28,14 @@ DiagramScene::DiagramScene(DrawingProperty &lineProperty, DrawingProperty &textP
 {
 }
 
-DiagramScene::~DiagramScene() = default;
+DiagramScene::~DiagramScene()
+{
+    // The undo steps are settled while the scene still holds its items: once the scene
+    // is gone a step cannot tell whether its item went with it (a recorded note that
+    // was emptied is in no scene, and only its step would delete it).
+    if (undoStack)
+        undoStack->clear();
+}
 
 void DiagramScene::setMode(DiagramScene::Mode mode)
 {
@@ -38,6 +45,15 @@ void DiagramScene::setMode(DiagramScene::Mode mode)
 void DiagramScene::pushAdd(QGraphicsItem *item)
 {
     undoStack->push(new AddCommand(item, this));
+}
+
+DiagramTextItem *DiagramScene::noteAt(const QPointF &pos) const
+{
+    for (QGraphicsItem *item : items(pos)) {
+        if (item->type() == DiagramTextItem::Type)
+            return static_cast<DiagramTextItem *>(item);
+    }
+    return nullptr;
 }
 
 void DiagramScene::editorLostFocus(DiagramTextItem *item)
@@ -84,6 +100,10 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
         rectItem = addRect(QRectF(pos, QSizeF(0, 0)), lineProperty->pen, Qt::NoBrush);
         break;
     case TextMode: {
+        // A click on a note is the note's own (to place the cursor, or to start editing
+        // it again by double click), not the place for a new note on top of it.
+        if (noteAt(pos))
+            break;
         auto *note = new DiagramTextItem;
         note->setFont(textProperty->font);
         note->setTextInteractionFlags(Qt::TextEditorInteraction);

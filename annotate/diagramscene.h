@@ -28,6 +28,7 @@ public:
     // The property records and the undo stack belong to the caller and must outlive the scene.
     DiagramScene(DrawingProperty &lineProperty, DrawingProperty &textProperty,
                  QObject *parent, QUndoStack *undoStack);
+    // Clears the undo stack first, which deletes the items of undone steps.
     ~DiagramScene() override;
 
     // The current mode; SelectMode in a new scene.
@@ -56,6 +57,8 @@ protected:
 
 private:
     void pushAdd(QGraphicsItem *item);
+    // The topmost note at pos, or null.
+    DiagramTextItem *noteAt(const QPointF &pos) const;
 
     Mode mode = SelectMode;
     QPointF pressPoint;
@@ -66,5 +69,5 @@ private:
     std::unique_ptr<QPainterPath> freehandPath;
     QGraphicsPathItem *freehandItem = nullptr;
     QGraphicsRectItem *rectItem = nullptr;
-    QUndoStack *undoStack;
+    QPointer<QUndoStack> undoStack;
 };

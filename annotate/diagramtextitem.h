@@ -25,6 +25,6 @@ signals:
 protected:
     // Stops text interaction and reports the note before the base handling.
     void focusOutEvent(QFocusEvent *event) override;
-    // Makes a finished note editable again.
+    // Makes a finished note editable again, focused, with the cursor at the click.
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 };

@@ -109,8 +109,8 @@ void PreviewWindow::retranslateUi()
     }
     findChild<QMenu *>("lineMenu")->setTitle(tr("Line Properties"));
     noteButton->menu()->setTitle(tr("Text Properties"));
-    noteButton->setText(tr("Note"));
-    noteButton->setToolTip(tr("Note"));
+    noteButton->defaultAction()->setText(tr("Note"));
+    noteButton->defaultAction()->setToolTip(tr("Note"));
     penStyleAction->retranslateUi();
     penWidthAction->retranslateUi();
 
@@ -227,12 +227,22 @@ void PreviewWindow::createToolBars()
 
     noteButton = new QToolButton(this);
     noteButton->setObjectName("noteButton");
-    noteButton->setIcon(QIcon(":/images/text.png"));
-    noteButton->setCheckable(false);
+    auto *noteAction = new QAction(QIcon(":/images/text.png"), QString(), this);
+    noteAction->setObjectName("actionNote");
+    noteAction->setCheckable(true);
+    noteButton->setDefaultAction(noteAction);
     noteButton->setPopupMode(QToolButton::MenuButtonPopup);
     noteButton->setMenu(textMenu);
 
+    // One checked button shows the current mode; a further mode joins both groups.
+    modeGroup = new QActionGroup(this);
+    modeGroup->setExclusive(true);
+    modeGroup->addAction(drawingAction);
+    modeGroup->addAction(noteAction);
     editToolsGroup = new QButtonGroup(this);
+    // The action group keeps the buttons exclusive; an exclusive button group would
+    // refuse to uncheck the button it last checked.
+    editToolsGroup->setExclusive(false);
     editToolsGroup->addButton(drawingButton, kDrawingButtonId);
     editToolsGroup->addButton(noteButton, kNoteButtonId);
     connect(editToolsGroup, &QButtonGroup::idClicked, this, &PreviewWindow::editToolsGroupClicked);
@@ -304,7 +314,11 @@ void PreviewWindow::editToolsGroupClicked(int id)
         scene->setMode(DiagramScene::Mode(drawingButton->defaultAction()->data().toInt()));
     } else if (id == kNoteButtonId) {
         scene->setMode(DiagramScene::TextMode);
+    } else {
+        return;
     }
+    if (auto *button = qobject_cast<QToolButton *>(editToolsGroup->button(id)))
+        button->defaultAction()->setChecked(true);
 }
 
 void PreviewWindow::penStyleChanged(int index)

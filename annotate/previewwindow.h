@@ -112,6 +112,8 @@ private:
     QSlider *scaleSlider = nullptr;
     QButtonGroup *editToolsGroup = nullptr;
     QActionGroup *drawingToolGroup = nullptr;
+    // The mode buttons' actions: the checked one is the current mode.
+    QActionGroup *modeGroup = nullptr;
     QToolButton *noteButton = nullptr;
     QToolButton *drawingButton = nullptr;
     QUndoStack *undoStack = nullptr;

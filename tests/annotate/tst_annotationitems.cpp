@@ -179,7 +179,8 @@ private slots:
         doubleClick.setScenePos(note->mapToScene(note->boundingRect().center()));
         QCoreApplication::sendEvent(&scene, &doubleClick);
         QCOMPARE(note->textInteractionFlags(), Qt::TextEditorInteraction);
-        note->setFocus();
+        // Focused by the double click itself.
+        QVERIFY(note->hasFocus());
         QCoreApplication::sendEvent(&scene, &key);
         QCOMPARE(note->toPlainText(), QString("a"));
     }

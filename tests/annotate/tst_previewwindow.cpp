@@ -26,6 +26,7 @@
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -76,6 +77,26 @@ private:
         // The picture is the lowest item.
         items.removeLast();
         return items;
+    }
+
+    static QList<DiagramTextItem *> notesOf(PreviewWindow *w)
+    {
+        QList<DiagramTextItem *> notes;
+        for (QGraphicsItem *item : annotations(w)) {
+            if (item->type() == DiagramTextItem::Type)
+                notes << static_cast<DiagramTextItem *>(item);
+        }
+        return notes;
+    }
+
+    // As a user double-clicks: press, release, double click, release.
+    static void doubleClick(PreviewWindow *w, const QPointF &at)
+    {
+        QWidget *viewport = w->graphicsView()->viewport();
+        const QPoint pos = w->graphicsView()->mapFromScene(at);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
     }
 
     static void drag(PreviewWindow *w, const QPointF &from, const QPointF &to)
@@ -204,7 +225,7 @@ private slots:
         QVERIFY(drawing->isCheckable());
         QCOMPARE(drawing->popupMode(), QToolButton::MenuButtonPopup);
         QCOMPARE(drawing->defaultAction()->text(), QString("Drawing"));
-        QVERIFY(!note->isCheckable());
+        QVERIFY(note->isCheckable());
         QCOMPARE(note->text(), QString("Note"));
         QCOMPARE(note->toolTip(), QString("Note"));
         QStringList tools2;
@@ -270,6 +291,111 @@ private slots:
         QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::TextMode);
         w->findChild<QToolButton *>("drawingButton")->click();
         QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::FreehandMode);
+    }
+
+    void currentMode_isTheOneCheckedButton()
+    {
+        PreviewWindow *w = open(0);
+        auto *drawing = w->findChild<QToolButton *>("drawingButton");
+        auto *note = w->findChild<QToolButton *>("noteButton");
+        const auto shown = [&] {
+            return QString("%1%2").arg(drawing->isChecked() ? "drawing" : "").arg(note->isChecked() ? "note" : "");
+        };
+        // Line mode at start, and the Drawing button shows it.
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::LineMode);
+        QCOMPARE(shown(), QString("drawing"));
+
+        note->click();
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::TextMode);
+        QCOMPARE(shown(), QString("note"));
+        note->click();
+        QCOMPARE(shown(), QString("note"));
+
+        action(w, "actionRectangle")->trigger();
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::RectangleMode);
+        QCOMPARE(shown(), QString("drawing"));
+        drawing->click();
+        QCOMPARE(shown(), QString("drawing"));
+        note->click();
+        drawing->click();
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::RectangleMode);
+        QCOMPARE(shown(), QString("drawing"));
+    }
+
+    void doubleClickedNote_takesTypedKeysAtTheClickedPlace_data()
+    {
+        QTest::addColumn<bool>("inNoteMode");
+        QTest::addRow("double-clicked in note mode") << true;
+        QTest::addRow("double-clicked in line mode") << false;
+    }
+
+    void doubleClickedNote_takesTypedKeysAtTheClickedPlace()
+    {
+        QFETCH(bool, inNoteMode);
+        PreviewWindow *w = open(0);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QGraphicsView *view = w->graphicsView();
+        auto *noteButton = w->findChild<QToolButton *>("noteButton");
+        noteButton->click();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(40, 30)));
+        QTest::keyClicks(view->viewport(), "cell");
+        auto *note = static_cast<DiagramTextItem *>(annotations(w).first());
+        QCOMPARE(note->toPlainText(), QString("cell"));
+
+        // Leave the note (in note mode the click places a second, empty note): it is
+        // finished and takes no keys until double-clicked.
+        if (!inNoteMode)
+            action(w, "actionLine")->trigger();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(150, 80)));
+        QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(w->undoHistory()->count(), 1);
+        if (!inNoteMode) {
+            QTest::keyClicks(view->viewport(), "zz");
+            QCOMPARE(note->toPlainText(), QString("cell"));
+        }
+
+        // Double-clicked just before its first letter, it takes the keys at once, there.
+        const qreal margin = note->document()->documentMargin();
+        const QPointF beforeFirstLetter = note->mapToScene(QPointF(margin + 1, note->boundingRect().height() / 2));
+        doubleClick(w, beforeFirstLetter);
+        QVERIFY(note->hasFocus());
+        QTest::keyClicks(view->viewport(), "A ");
+        QCOMPARE(note->toPlainText(), QString("A cell"));
+        // No note was placed on top of it (the empty one went), and it stays one undo step.
+        QCOMPARE(notesOf(w), QList<DiagramTextItem *>{ note });
+        action(w, "actionLine")->trigger();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(160, 90)));
+        QCOMPARE(note->toPlainText(), QString("A cell"));
+        QCOMPARE(w->undoHistory()->count(), 1);
+    }
+
+    void emptiedRecordedNote_goesWithItsWindow()
+    {
+        PreviewWindow *w = open(0);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QGraphicsView *view = w->graphicsView();
+        w->findChild<QToolButton *>("noteButton")->click();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(40, 30)));
+        QTest::keyClicks(view->viewport(), "x");
+        QPointer<DiagramTextItem> note = static_cast<DiagramTextItem *>(annotations(w).first());
+        action(w, "actionLine")->trigger();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(150, 80)));
+        QCOMPARE(w->undoHistory()->count(), 1);
+
+        doubleClick(w, note->sceneBoundingRect().center());
+        QTest::keyClick(view->viewport(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view->viewport(), Qt::Key_Delete);
+        QCOMPARE(note->toPlainText(), QString());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(150, 80)));
+        QCOMPARE(note->scene(), nullptr);
+        QVERIFY(annotations(w).isEmpty());
+
+        // Nothing on the picture: the window closes without asking, and takes the note along.
+        QVERIFY(w->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!note);
     }
 
     void zoomSlider_scalesViewAndLabel_data()
@@ -704,8 +830,8 @@ private slots:
     {
         PreviewWindow *w = open(0);
         const QMap<QString, QString> english = visibleTexts(w);
-        // Title, zoom tip, 2 bar titles, 15 entries, 2 menus, note text and tip, 5 styles, width.
-        QCOMPARE(english.size(), 29);
+        // Title, zoom tip, 2 bar titles, 16 entries, 2 menus, note text and tip, 5 styles, width.
+        QCOMPARE(english.size(), 30);
         QMap<QString, QString> marked;
         for (auto it = english.cbegin(); it != english.cend(); ++it)
             marked.insert(it.key(), MarkingTranslator::marked(it.value()));
