@@ -405,6 +405,8 @@ QJsonObject AutomationServer::describe(QObject *object) const
     state.insert("isWindow", widget->isWindow());
     state.insert("windowTitle", widget->window()->windowTitle());
     state.insert("fullScreen", widget->isFullScreen());
+    if (QScreen *screen = widget->screen())
+        state.insert("screen", rectJson(screen->geometry()));
     if (widget->isWindow()) {
         state.insert("modal", widget->isModal());
         state.insert("active", widget->isActiveWindow());

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 
 VideoWidget::VideoWidget(QWidget *parent)
     : QVideoWidget(parent)
@@ -16,9 +17,20 @@ VideoWidget::VideoWidget(QWidget *parent)
 
 void VideoWidget::toggleFullScreen()
 {
+    if (isFullScreen()) {
+        setFullScreen(false);
+        return;
+    }
     // The widget's own switch: it becomes a window of its own that fills the screen.
     // Showing a child widget full screen would change only a flag.
-    setFullScreen(!isFullScreen());
+    QScreen *screenShown = screen();
+    setFullScreen(true);
+    // Without a window manager the full-screen state alone leaves the size as it was;
+    // sizing the window clears that state, so it is set once more.
+    if (geometry() != screenShown->geometry()) {
+        setGeometry(screenShown->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
 }
 
 void VideoWidget::keyPressEvent(QKeyEvent *event)

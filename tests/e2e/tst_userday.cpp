@@ -479,22 +479,44 @@ private slots:
         QCOMPARE(linePen.color(), QColor(Qt::green));
     }
 
-    void video_playsToItsEnd()
+    void video_playsToItsEndAgainAndFullScreen()
     {
         REQUIRE_OK(call({{"cmd", "set"}, {"name", "tabWidget"}, {"value", 1}}));
         QTRY_VERIFY(isShown("VideolistView"));
         openListed("VideolistView", 0);
         QTRY_VERIFY_WITH_TIMEOUT(isShown("#Player"), 5000);
-        QCOMPARE(state("#Player").value("windowTitle").toString().isEmpty(), false);
         // Playing: the position moves and the time display counts.
         QTRY_VERIFY_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "position").toInt() > 500, 10000);
+        // The recording has no title tag: the title is its file name.
+        QTRY_COMPARE(state("#Player").value("windowTitle").toString(), QFileInfo(video).fileName());
         screenshot("player");
         const int endOfMedia = 7;
         QTRY_COMPARE_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "mediaStatus").toInt(), endOfMedia, 15000);
-        QCOMPARE(state("#Player/positionSlider").value("maximum").toInt(), int(probeVideo(video).seconds));
-        QVERIFY2(state("#Player/timeLabel").value("text").toString().endsWith(" / 00:03")
-                     || state("#Player/timeLabel").value("text").toString().endsWith(" / 00:02"),
-                 qPrintable(state("#Player/timeLabel").value("text").toString()));
+        const int seconds = int(probeVideo(video).seconds);
+        QCOMPARE(state("#Player/positionSlider").value("maximum").toInt(), seconds);
+        // The whole recording (2 to 4.5 s, as checked when it was made) in the time display.
+        const QString timeAtEnd = state("#Player/timeLabel").value("text").toString();
+        QVERIFY2(timeAtEnd.endsWith(QString(" / 00:%1").arg(seconds, 2, 10, QChar('0'))), qPrintable(timeAtEnd));
+
+        // Play once more: from the start to the end again, without an error. While it
+        // plays, a double click puts the picture alone on the whole screen; Esc brings
+        // it back into the window.
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "#Player/playPauseButton"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "mediaStatus").toInt() != endOfMedia, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "position").toInt() > 300, 10000);
+        const QJsonObject screen = state("#Player/videoView").value("screen").toObject();
+        REQUIRE_OK(call({{"cmd", "mouse"}, {"name", "#Player/videoView"}, {"action", "doubleclick"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(state("#Player/videoView").value("isWindow").toBool(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state("#Player/videoView").value("global").toObject(), screen, 5000);
+        screenshot("player-full-screen");
+        REQUIRE_OK(call({{"cmd", "key"}, {"name", "#Player/videoView"}, {"key", "Esc"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(!state("#Player/videoView").value("isWindow").toBool(), 5000);
+        QVERIFY(isShown("#Player/videoView"));
+        QTRY_COMPARE_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "mediaStatus").toInt(), endOfMedia, 15000);
+        QCOMPARE(property("#Player/#QMediaPlayer", "error").toInt(), 0);
+        QCOMPARE(state("#Player/timeLabel").value("text").toString(), timeAtEnd);
+        QCOMPARE(state("#Player").value("windowTitle").toString(), QFileInfo(video).fileName());
+        QVERIFY(isShown("#Player"));
         REQUIRE_OK(call({{"cmd", "close"}, {"name", "#Player"}}));
         QTRY_VERIFY(!isShown("#Player"));
         REQUIRE_OK(call({{"cmd", "set"}, {"name", "tabWidget"}, {"value", 0}}));
