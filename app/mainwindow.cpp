@@ -5,6 +5,7 @@
 #include "app/heaptrimmer.h"
 #include "app/mainwindowform.h"
 #include "app/productinfo.h"
+#include "app/translationfolders.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/framelabel.h"
@@ -540,12 +541,12 @@ void MainWindow::setLanguage(bool, QTranslator *translator)
 {
     this->translator = translator;
     GlobalSettings *settings = GlobalSettings::instance();
-    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList folders = TranslationFolders::forExecutable(QCoreApplication::applicationDirPath());
     QTranslator probe;
     bool matched = false;
     for (QAction *entry : ui->menuLanguage->actions()) {
         entry->setCheckable(true);
-        if (probe.load(appDir + "/" + entry->statusTip() + ".qm")) {
+        if (TranslationFolders::load(&probe, entry->statusTip() + ".qm", folders)) {
             entry->setCheckable(true);
             entry->setEnabled(true);
             entry->setVisible(true);
@@ -572,7 +573,9 @@ void MainWindow::doLang(QAction *action)
 {
     GlobalSettings *settings = GlobalSettings::instance();
     const QString identifier = action->statusTip();
-    if (translator && translator->load(QCoreApplication::applicationDirPath() + "/" + identifier)) {
+    if (translator
+        && TranslationFolders::load(translator, identifier,
+                                    TranslationFolders::forExecutable(QCoreApplication::applicationDirPath()))) {
         // Installed anew so that it takes precedence over any other translator.
         QCoreApplication::removeTranslator(translator);
         QCoreApplication::installTranslator(translator);

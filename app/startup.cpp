@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/translationfolders.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTranslator>
@@ -14,11 +16,10 @@ void Startup::setIdentity()
 QString Startup::loadTranslation(QTranslator *translator, const QString &exeDir,
                                  const QString &settingsLanguage, const QString &systemLocale)
 {
-    const QString prefix = exeDir + "/";
-    // An empty name would make load() try the folder itself; treat it as missing.
-    if (!settingsLanguage.isEmpty() && translator->load(prefix + settingsLanguage))
+    const QStringList folders = TranslationFolders::forExecutable(exeDir);
+    if (TranslationFolders::load(translator, settingsLanguage, folders))
         return settingsLanguage;
-    if (!systemLocale.isEmpty() && translator->load(prefix + systemLocale))
+    if (TranslationFolders::load(translator, systemLocale, folders))
         return systemLocale;
     return QString();
 }

@@ -11,8 +11,9 @@ public:
     // Sets the three identity names that scope the settings store and the standard paths.
     static void setIdentity();
 
-    // Tries "<exeDir>/<settingsLanguage>" then "<exeDir>/<systemLocale>" through
-    // QTranslator::load (".qm" added, names shortened at "_" and "." tried).
+    // Tries settingsLanguage, then systemLocale, each in the translation folders of an
+    // executable in exeDir (TranslationFolders), through QTranslator::load (".qm"
+    // added, names shortened at "_" and "." tried).
     // Returns the name that loaded, or an empty string when neither did.
     static QString loadTranslation(QTranslator *translator, const QString &exeDir,
                                    const QString &settingsLanguage,

@@ -2,6 +2,7 @@
 #include "tests/common/testenvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,6 +53,68 @@ private slots:
         QCOMPARE(translator.isEmpty(), expected.isEmpty());
         if (!expected.isEmpty())
             QCOMPARE(translator.translate("Sample", "Photo"), QString("Foto"));
+    }
+
+    // An installed program finds its translations in <prefix>/share/brennic/translations
+    // as well as beside <prefix>/bin/brennic. Each file is "name:sample" (the test's
+    // sample translation) or "name:shipped" (the German translation the build ships).
+    void translationFallback_installedLayout_data()
+    {
+        QTest::addColumn<QStringList>("exeFiles");
+        QTest::addColumn<QStringList>("dataFiles");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("loadedFile");
+
+        QTest::addRow("only in the data folder")
+            << QStringList{} << QStringList{"Language_German:sample"} << "Language_German" << "sample";
+        QTest::addRow("in both folders: the executable's first")
+            << QStringList{"Language_German:sample"} << QStringList{"Language_German:shipped"}
+            << "Language_German" << "sample";
+        QTest::addRow("in both folders, the other way round")
+            << QStringList{"Language_German:shipped"} << QStringList{"Language_German:sample"}
+            << "Language_German" << "shipped";
+        QTest::addRow("settings language in the data folder before the system locale beside the executable")
+            << QStringList{"de_DE:shipped"} << QStringList{"Language_German:sample"} << "Language_German"
+            << "sample";
+        QTest::addRow("system locale in the data folder")
+            << QStringList{} << QStringList{"de_DE:sample"} << "de_DE" << "sample";
+        QTest::addRow("in neither folder") << QStringList{} << QStringList{} << "" << "";
+    }
+
+    void translationFallback_installedLayout()
+    {
+        QFETCH(QStringList, exeFiles);
+        QFETCH(QStringList, dataFiles);
+        QFETCH(QString, expected);
+        QFETCH(QString, loadedFile);
+
+        const QString shipped = TestEnvironment::binaryDir() + "/Language_German.qm";
+        QVERIFY2(QFile::exists(shipped), qPrintable(shipped));
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        const QString exeDir = prefix.path() + "/bin";
+        const QString dataDir = prefix.path() + "/share/brennic/translations";
+        QVERIFY(QDir().mkpath(exeDir) && QDir().mkpath(dataDir));
+        auto place = [&](const QString &dir, const QStringList &files) {
+            for (const QString &file : files) {
+                const QString name = file.section(':', 0, 0);
+                const QString source = file.section(':', 1) == "sample"
+                    ? TestEnvironment::testDataDir() + "/sample.qm" : shipped;
+                QVERIFY(QFile::copy(source, dir + "/" + name + ".qm"));
+            }
+        };
+        place(exeDir, exeFiles);
+        place(dataDir, dataFiles);
+
+        QTranslator translator;
+        QCOMPARE(Startup::loadTranslation(&translator, exeDir, "Language_German", "de_DE"), expected);
+        QCOMPARE(translator.isEmpty(), expected.isEmpty());
+        if (loadedFile == "sample")
+            QCOMPARE(translator.translate("Sample", "Photo"), QString("Foto"));
+        if (loadedFile == "shipped") {
+            QCOMPARE(translator.translate("Sample", "Photo"), QString());
+            QCOMPARE(translator.translate("MainWindow", "File"), QString("Datei"));
+        }
     }
 
     void identity_isSetBeforeSettings()
