@@ -67,6 +67,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setFont(QFont("Arial", 12, QFont::Normal, false));
     Startup::setIdentity();
+    // Ties the windows to the installed desktop entry, for its icon in the task bar.
+    QGuiApplication::setDesktopFileName("brennic");
     // Off unless a test or benchmark names a socket in the environment.
     AutomationServer::startFromEnvironment(&app);
 

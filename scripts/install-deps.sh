@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Brennic needs to build, run and test.
+# Installs the Debian 12 packages Brennic needs to build, run, test and package.
 # Quick and silent when everything is already there.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools
   ffmpeg v4l-utils xvfb xauth imagemagick
+  git dpkg-dev desktop-file-utils appstream man-db
   fonts-liberation fonts-noto-cjk
 )
 

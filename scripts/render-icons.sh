@@ -1,6 +1,7 @@
 #!/bin/sh
 # Re-renders every PNG under resources/images from its SVG source in
-# resources/icons. Each image is rendered at the size its SVG declares.
+# resources/icons, each at the size its SVG declares, and the program's icon at the
+# sizes of the desktop's icon theme into resources/hicolor (installed as "brennic").
 # Needs rsvg-convert (librsvg2-bin); the build itself only uses the PNGs.
 set -eu
 
@@ -29,4 +30,10 @@ for name in text linepointer arrow curve rect text_size \
             solid_style_pen dash_style_pen dot_style_pen dash_dot_style_pen \
             dash_dot_dot_style_pen; do
     render "$name" annotate
+done
+
+for size in 16 32 48 64 128 256; do
+    mkdir -p "$root/resources/hicolor/${size}x${size}/apps"
+    rsvg-convert --format=png --width="$size" --height="$size" \
+        --output="$root/resources/hicolor/${size}x${size}/apps/brennic.png" "$src/microscope.svg"
 done
