@@ -244,6 +244,17 @@ private:
         QVERIFY(picture.width() >= 200 && picture.height() >= 150);
     }
 
+    // The pictures of the README and the software centre (scripts/update-screenshots.sh
+    // copies them into docs/screenshots): one window as it is on the screen.
+    void docsScreenshot(const QString &name, const QString &window)
+    {
+        QTest::qWait(400);
+        const QString file = shotDir + "/docs/" + name + ".png";
+        QVERIFY(QDir().mkpath(shotDir + "/docs"));
+        REQUIRE_OK(call({{"cmd", "grab"}, {"file", file}, {"screen", true}, {"name", window}}));
+        QVERIFY2(!QImage(file).isNull(), qPrintable(file));
+    }
+
     static void copyFolderFiles(const QString &from, const QStringList &patterns, const QString &to)
     {
         for (const QFileInfo &file : QDir(from).entryInfoList(patterns, QDir::Files))
@@ -392,6 +403,7 @@ private slots:
             const qint64 gap = captureTime(photos.at(i - 1)).msecsTo(captureTime(photos.at(i)));
             QVERIFY2(gap >= 700 && gap <= 1600, qPrintable(QString("%1 ms between timed photos").arg(gap)));
         }
+        docsScreenshot("main-window", "MainWindow");
     }
 
     void photo_annotatedInThePreviewAndSavedAsPng()
@@ -443,6 +455,7 @@ private slots:
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionRedo"}}));
         QTRY_COMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 4);
         screenshot("preview-annotations");
+        docsScreenshot("annotation-window", "PreviewWindow");
 
         const QString annotated = homeDir + "/annotated.png";
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionSave"}}));
