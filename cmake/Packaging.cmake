@@ -26,21 +26,28 @@ install(DIRECTORY resources/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
 install(FILES resources/icons/microscope.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME brennic.svg)
 
-# The manual page, compressed the way Debian's policy asks (gzip -9n: no name or time
-# in the header, so the same page always gives the same file).
+# The manual page and the package's change log, compressed the way Debian's policy
+# asks (gzip -9n: no name or time in the header, so the same text gives the same file).
 find_program(BRENNIC_GZIP gzip REQUIRED)
 set(BRENNIC_MAN_PAGE "${CMAKE_BINARY_DIR}/share/man/brennic.1")
-add_custom_command(OUTPUT "${BRENNIC_MAN_PAGE}.gz"
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/resources/brennic.1" "${BRENNIC_MAN_PAGE}"
-  COMMAND "${BRENNIC_GZIP}" -9nf "${BRENNIC_MAN_PAGE}"
-  DEPENDS resources/brennic.1
-  COMMENT "Compressing the manual page"
-  VERBATIM)
-add_custom_target(brennic_man_page ALL DEPENDS "${BRENNIC_MAN_PAGE}.gz")
+set(BRENNIC_CHANGELOG "${CMAKE_BINARY_DIR}/share/doc/changelog")
+foreach(pair "resources/brennic.1|${BRENNIC_MAN_PAGE}" "cmake/debian/changelog|${BRENNIC_CHANGELOG}")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 target)
+  add_custom_command(OUTPUT "${target}.gz"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/${source}" "${target}"
+    COMMAND "${BRENNIC_GZIP}" -9nf "${target}"
+    DEPENDS "${source}"
+    COMMENT "Compressing ${source}"
+    VERBATIM)
+endforeach()
+add_custom_target(brennic_compressed_docs ALL DEPENDS "${BRENNIC_MAN_PAGE}.gz" "${BRENNIC_CHANGELOG}.gz")
 install(FILES "${BRENNIC_MAN_PAGE}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 configure_file(cmake/debian/copyright.in "${CMAKE_BINARY_DIR}/share/doc/copyright" @ONLY)
-install(FILES "${CMAKE_BINARY_DIR}/share/doc/copyright" DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brennic)
+install(FILES "${CMAKE_BINARY_DIR}/share/doc/copyright" "${BRENNIC_CHANGELOG}.gz"
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brennic)
 
 # cpack installs without first walking the whole build (a minute of make on a busy CI
 # machine): the package is made from a finished build, as scripts/package.sh and the
@@ -52,13 +59,14 @@ set(CPACK_PACKAGE_NAME brennic)
 set(CPACK_PACKAGE_VENDOR "The Brennic developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "live view, photos and videos for USB digital microscope cameras")
+# Lines of at most 80 characters, as the control file's description wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Brennic shows the live picture of a USB digital microscope camera, optionally \
-stamped with the date and time and overlaid with a crosshair. It takes JPEG photos \
-and records H.264 MP4 videos in real time, runs timed series of photos or \
-recordings, lists photos and videos as thumbnails, annotates photos with lines, \
-arrows, freehand strokes, rectangles and text notes, and plays the recordings. \
-It speaks fifteen languages.")
+  "Brennic shows the live picture of a USB digital microscope camera, optionally
+stamped with the date and time and overlaid with a crosshair. It takes JPEG
+photos and records H.264 MP4 videos in real time, runs timed series of photos
+or recordings, lists photos and videos as thumbnails, annotates photos with
+lines, arrows, freehand strokes, rectangles and text notes, and plays the
+recordings. It speaks fifteen languages.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Directories the package creates are 0755 whatever the builder's umask.

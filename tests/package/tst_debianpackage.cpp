@@ -128,6 +128,7 @@ private:
             {"usr/share/metainfo/org.brennic.brennic.metainfo.xml", QSize()},
             {"usr/share/man/man1/brennic.1.gz", QSize()},
             {"usr/share/doc/brennic/copyright", QSize()},
+            {"usr/share/doc/brennic/changelog.gz", QSize()},
             {"usr/share/icons/hicolor/scalable/apps/brennic.svg", QSize()},
         };
         // Every size in the source's icon folder, and every translation source, is shipped.
@@ -225,7 +226,21 @@ private slots:
         }
     }
 
-    void control_namesTheProgramsVersionArchitectureAndWhatItNeeds_data()
+    void control_namesTheProgramsVersionAndArchitecture()
+    {
+        QCOMPARE(controlField("Package"), QString("brennic"));
+        const QString version = controlField("Version");
+        QVERIFY2(version == programVersion || version.startsWith(programVersion + "+dirty."),
+                 qPrintable(version + " for the program's " + programVersion));
+        const QString architecture = run("dpkg", {"--print-architecture"}).out.trimmed();
+        QCOMPARE(controlField("Architecture"), architecture);
+        QCOMPARE(QFileInfo(package).fileName(), QString("brennic_%1_%2.deb").arg(version, architecture));
+        // The change log's newest entry is the program's version.
+        const Run changelog = run("gzip", {"-dc", installed("usr/share/doc/brennic/changelog.gz")});
+        QCOMPARE(changelog.out.section('\n', 0, 0).section(' ', 0, 1), QString("brennic (%1)").arg(programVersion));
+    }
+
+    void control_dependsOnWhatTheProgramNeeds_data()
     {
         QTest::addColumn<QString>("dependency");
         // Linked libraries (from dpkg-shlibdeps) ...
@@ -240,17 +255,9 @@ private slots:
             QTest::addRow("loaded: %s", loaded) << loaded;
     }
 
-    void control_namesTheProgramsVersionArchitectureAndWhatItNeeds()
+    void control_dependsOnWhatTheProgramNeeds()
     {
         QFETCH(QString, dependency);
-        QCOMPARE(controlField("Package"), QString("brennic"));
-        const QString version = controlField("Version");
-        QVERIFY2(version == programVersion || version.startsWith(programVersion + "+dirty."),
-                 qPrintable(version + " for the program's " + programVersion));
-        const QString architecture = run("dpkg", {"--print-architecture"}).out.trimmed();
-        QCOMPARE(controlField("Architecture"), architecture);
-        QCOMPARE(QFileInfo(package).fileName(), QString("brennic_%1_%2.deb").arg(version, architecture));
-
         // Each dependency names a package, possibly with a version and alternatives.
         QStringList names;
         for (const QString &entry : controlField("Depends").split(',')) {
