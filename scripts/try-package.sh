@@ -93,7 +93,7 @@ pid=$!
 echo "$pid" >"$work/pid"
 # The window appears after the two-second start-up hold.
 wid=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name . | head -1)
-xprop -id "$wid" WM_CLASS _NET_WM_ICON | cut -c1-80 >"$work/window.txt"
+{ xprop -id "$wid" WM_CLASS; xprop -id "$wid" _NET_WM_ICON | head -2 | tr -d '\t'; } >"$work/window.txt"
 sleep 6   # the virtual camera connects within the first 1.5 s tick or two
 import -window root "$work/live.png"
 # The tool bar: Photo, then Video (at about 80, 43 in the window).
@@ -137,6 +137,7 @@ while IFS= read -r path; do
 done <"$work/files.txt"
 [[ ${#left[@]} -eq 0 ]] || fail "left behind: ${left[*]}"
 echo "no file or folder of its own is left of the $(wc -l <"$work/files.txt") paths the package had"
+hash -r
 command -v brennic >/dev/null && fail "brennic is still on the PATH"
 echo
 echo "TRIAL PASSED"
