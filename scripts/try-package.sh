@@ -93,7 +93,8 @@ pid=$!
 echo "$pid" >"$work/pid"
 # The window appears after the two-second start-up hold.
 wid=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name . | head -1)
-{ xprop -id "$wid" WM_CLASS; xprop -id "$wid" _NET_WM_ICON | head -2 | tr -d '\t'; } >"$work/window.txt"
+xprop -id "$wid" WM_CLASS _NET_WM_ICON >"$work/window-properties.txt"
+head -3 "$work/window-properties.txt" | tr -d '\t' >"$work/window.txt"
 sleep 6   # the virtual camera connects within the first 1.5 s tick or two
 import -window root "$work/live.png"
 # The tool bar: Photo, then Video (at about 80, 43 in the window).
