@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -264,6 +266,19 @@ void AutomationServer::later(std::function<void()> action)
     QTimer::singleShot(0, this, std::move(action));
 }
 
+QString AutomationServer::pixelHash(const QImage &image)
+{
+    if (image.isNull())
+        return QString();
+    // A pixmap holds its pixels premultiplied; a picture read from a file does not.
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()));
+    for (int y = 0; y < pixels.height(); ++y)
+        hash.addData(reinterpret_cast<const char *>(pixels.constScanLine(y)), pixels.width() * 4);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 QJsonObject AutomationServer::handle(const QJsonObject &request)
 {
     const QString command = request.value("cmd").toString();
@@ -387,7 +402,9 @@ QJsonObject AutomationServer::describe(QObject *object) const
         state.insert("visible", action->isVisible());
         state.insert("statusTip", action->statusTip());
         state.insert("toolTip", action->toolTip());
-        state.insert("iconKey", QString::number(action->icon().cacheKey()));
+        // Pixels rather than the cache key, which is new for every icon set, even
+        // when it is made from the same file again.
+        state.insert("iconHash", pixelHash(action->icon().pixmap(32, 32).toImage()));
         return state;
     }
     if (auto *model = qobject_cast<QAbstractItemModel *>(object)) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QImage;
 class QLocalServer;
 class QLocalSocket;
 class QWidget;
@@ -36,6 +37,11 @@ public:
 
     // Answers one request; public so that the protocol can be tested without a socket.
     QJsonObject handle(const QJsonObject &request);
+
+    // A fingerprint of a picture's pixels, as the state of an action reports its icon
+    // ("iconHash"): equal for pictures that look alike, whatever their format; empty
+    // for a null picture.
+    static QString pixelHash(const QImage &image);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -170,9 +170,9 @@ int main(int argc, char **argv)
 
     // A first recording on a fresh system waits for GStreamer to build its plugin
     // registry; one short recording first keeps that out of the figures.
-    const QString restingIcon = bench.state("actionVideo").value("iconKey").toString();
+    const QString restingIcon = bench.state("actionVideo").value("iconHash").toString();
     bench.call({{"cmd", "trigger"}, {"name", "actionVideo"}});
-    bench.waitFor([&] { return bench.state("actionVideo").value("iconKey").toString() != restingIcon; }, 30000);
+    bench.waitFor([&] { return bench.state("actionVideo").value("iconHash").toString() != restingIcon; }, 30000);
     bench.call({{"cmd", "trigger"}, {"name", "actionVideo"}});
     bench.waitFor([&] { return bench.state("VideolistView").value("count").toInt() > 0; }, 30000);
 

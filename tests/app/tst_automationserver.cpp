@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -147,6 +149,7 @@ private slots:
         auto *action = new QAction("&Video", &window);
         action->setObjectName("actionVideo");
         action->setCheckable(true);
+        action->setIcon(QIcon(":/new/res/32/video-camera1.png"));
         auto *sizeLabel = new QLabel("640*480");
         window.statusBar()->addWidget(sizeLabel);
         window.show();
@@ -176,6 +179,10 @@ private slots:
         QVERIFY(setReply.value("ok").toBool());
         QCOMPARE(spinState.value("value").toInt(), 7);
         QVERIFY(actionState.value("checked").toBool());
+        // The icon is told by its pixels, which the picture it was made of shares.
+        QCOMPARE(actionState.value("iconHash").toString(),
+                 AutomationServer::pixelHash(QImage(":/new/res/32/video-camera1.png")));
+        QVERIFY(actionState.value("iconHash") != AutomationServer::pixelHash(QImage(":/new/res/32/video-camera.png")));
         QCOMPARE(spin->value(), 7);
     }
 

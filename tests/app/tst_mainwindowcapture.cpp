@@ -222,14 +222,13 @@ private slots:
     {
         connectCamera();
         startRecording();
-        QSet<qint64> icons;
-        for (int i = 0; i < 6; ++i) {
-            icons << ui().actionVideo->icon().pixmap(32, 32).toImage().cacheKey();
-            QTest::qWait(260);
-        }
-        QVERIFY(icons.size() >= 2);
+        // The two pictures take turns, each for half a second.
+        for (const char *picture : {":/new/res/32/video-camera1.png", ":/new/res/32/video-camera.png",
+                                    ":/new/res/32/video-camera1.png"})
+            QTRY_VERIFY2(sameIcon(ui().actionVideo->icon(), picture), picture);
         ui().actionVideo->setChecked(false);
         QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 20000);
+        QVERIFY(sameIcon(ui().actionVideo->icon(), ":/new/res/32/video-camera.png"));
     }
 
     void unchecking_beforeTheStartReportSendsNoStop()

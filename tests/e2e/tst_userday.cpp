@@ -1,4 +1,5 @@
 #include "app/automationclient.h"
+#include "app/automationserver.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -138,6 +139,8 @@ private:
     {
         return call({{"cmd", "property"}, {"name", name}, {"property", property}}).value("value");
     }
+    // The pixels of the "Video" icon, as AutomationServer::pixelHash() gives them.
+    QString videoIcon() { return state("actionVideo").value("iconHash").toString(); }
     int paints() { return call({{"cmd", "paints"}, {"name", "frameLabel"}}).value("count").toInt(); }
 
     QSize pixmapSize(const QString &name)
@@ -349,17 +352,21 @@ private slots:
 
     void recording_ofThreeSeconds_isListedAndPlayable()
     {
-        const QString restingIcon = state("actionVideo").value("iconKey").toString();
+        const QString restingIcon = AutomationServer::pixelHash(QImage(":/new/res/32/video-camera.png"));
+        const QString blinkingIcon = AutomationServer::pixelHash(QImage(":/new/res/32/video-camera1.png"));
+        QVERIFY(!restingIcon.isEmpty() && restingIcon != blinkingIcon);
+        QCOMPARE(videoIcon(), restingIcon);
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionVideo"}}));
         QVERIFY(state("actionVideo").value("checked").toBool());
         // The video icon blinks once the recording runs; from then on the user waits 3 s.
         // (The first recording on a fresh system may take a moment to start, while
         // GStreamer builds its plugin registry.)
-        QTRY_VERIFY_WITH_TIMEOUT(state("actionVideo").value("iconKey").toString() != restingIcon, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(videoIcon(), blinkingIcon, 10000);
         QTest::qWait(2600);
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionVideo"}}));
         QVERIFY(!state("actionVideo").value("checked").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(count("VideolistView"), 1, 10000);
+        QCOMPARE(videoIcon(), restingIcon);
 
         video = listedPaths("VideolistView").first();
         QCOMPARE(QFileInfo(video).absolutePath(), videoDir());
