@@ -7,6 +7,7 @@
 #include "library/photo.h"
 #include "library/photoview.h"
 #include "tests/common/demowindow.h"
+#include "tests/common/pixelstatistics.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -77,6 +78,21 @@ private:
         QVERIFY2(info.contains("codec_name=h264"), qPrintable(info));
         const QRegularExpressionMatch frames = QRegularExpression("nb_read_frames=(\\d+)").match(info);
         QVERIFY2(frames.hasMatch() && frames.captured(1).toInt() > 0, qPrintable(info));
+    }
+
+    // The part of a picture in the given colour (give or take what JPEG coding changes).
+    static double shareOf(const QImage &picture, const QColor &colour)
+    {
+        return PixelStatistics::share(picture, [&](QRgb pixel) { return PixelStatistics::near(pixel, colour, 8); });
+    }
+
+    // What a widget paints of itself, without its children.
+    static QImage ownPainting(QWidget *widget)
+    {
+        QImage picture(widget->size(), QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        widget->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return picture;
     }
 
     static bool sameIcon(const QIcon &icon, const QString &resource)
@@ -301,12 +317,16 @@ private slots:
         emit ui().PhotolistView->mouseInItem(photo);
         QLabel *preview = window->hoverPreview();
         QVERIFY(preview->isVisible());
+        QVERIFY(!preview->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(preview->parentWidget(), static_cast<QWidget *>(ui().frameLabel));
         QCOMPARE(preview->size(), ui().frameLabel->size());
         QCOMPARE(preview->pos(), QPoint(0, 0));
-        // Live frames keep arriving, and the status bar keeps the photo's size.
+        QVERIFY2(shareOf(ui().frameLabel->grab().toImage(), Qt::darkGreen) > 0.99, "the photo covers the live view");
+        // Live frames keep arriving under it, and the status bar keeps the photo's size.
         QTest::qWait(300);
+        QVERIFY2(shareOf(ui().frameLabel->grab().toImage(), Qt::darkGreen) > 0.99, "the photo covers the live view");
         QCOMPARE(window->sizeInfo()->text(), QString("2592*1944"));
+        // Moving within the entry does not load the photo again.
         const qint64 shown = preview->pixmap(Qt::ReturnByValue).cacheKey();
         emit ui().PhotolistView->mouseInItem(photo);
         QCOMPARE(preview->pixmap(Qt::ReturnByValue).cacheKey(), shown);
@@ -314,6 +334,10 @@ private slots:
         emit ui().PhotolistView->mouseOutItem();
         QVERIFY(!preview->isVisible());
         QCOMPARE(window->sizeInfo()->text(), QString("1280*1024"));
+        // The live picture shows again: what the live view paints itself, nothing over it.
+        QCOMPARE(ui().frameLabel->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 ownPainting(ui().frameLabel));
+        QVERIFY(shareOf(ownPainting(ui().frameLabel), Qt::darkGreen) < 0.5);
 
         // Video thumbnails are not previewed.
         emit ui().VideolistView->mouseInItem(photo);

@@ -1,5 +1,6 @@
 #include "app/automationclient.h"
 #include "app/automationserver.h"
+#include "tests/common/pixelstatistics.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QColor>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,6 +91,12 @@ QDateTime captureTime(const QString &path)
 QString sizeText(const QSize &size)
 {
     return QString("%1*%2").arg(size.width()).arg(size.height());
+}
+
+// Any pixel but the black around a picture that does not fill its widget.
+bool lit(QRgb pixel)
+{
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel) >= 30;
 }
 
 const QString noCameraText = "No device detected, please connect your Camera directly to your PC USB port!";
@@ -506,9 +514,21 @@ private slots:
         openListed("VideolistView", 0);
         QTRY_VERIFY_WITH_TIMEOUT(isShown("#Player"), 5000);
         // Playing: the position moves and the time display counts.
-        QTRY_VERIFY_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "position").toInt() > 500, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "position").toInt() > 1000, 10000);
         // The recording has no title tag: the title is its file name.
         QTRY_COMPARE(state("#Player").value("windowTitle").toString(), QFileInfo(video).fileName());
+        // The picture shows what was recorded, in its colours: those of the still taken
+        // at its start.
+        const QString shown = runDir + "/player.png";
+        REQUIRE_OK(call({{"cmd", "grab"}, {"name", "#Player/videoView"}, {"file", shown}}));
+        const QImage picture(shown);
+        const double litShare = PixelStatistics::share(picture, lit);
+        QVERIFY2(litShare > 0.6, qPrintable(QString("%1 of the video area lit").arg(litShare)));
+        const QColor played = PixelStatistics::mean(picture, lit);
+        const QColor still = PixelStatistics::mean(
+            QImage(videoDir() + "/" + QFileInfo(video).completeBaseName() + ".jpg"), lit);
+        QVERIFY2(PixelStatistics::near(played.rgb(), still, 25),
+                 qPrintable(QString("the player shows %1, the still %2").arg(played.name(), still.name())));
         screenshot("player");
         const int endOfMedia = 7;
         QTRY_COMPARE_WITH_TIMEOUT(property("#Player/#QMediaPlayer", "mediaStatus").toInt(), endOfMedia, 15000);

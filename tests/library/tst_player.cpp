@@ -2,6 +2,7 @@
 #include "library/playercontrols.h"
 #include "library/videowidget.h"
 #include "tests/common/markingtranslator.h"
+#include "tests/common/pixelstatistics.h"
 #include "tests/common/testenvironment.h"
 
 #include <QComboBox>
@@ -51,6 +52,14 @@ private:
             return QFileInfo(path).size() > 0;
         }
         return false;
+    }
+
+    // The part of a picture in the colour of the recorded frames (red 160, green 80,
+    // allowing for video coding), whatever their changing blue.
+    static double shareOfRecordedColour(const QImage &picture)
+    {
+        return PixelStatistics::share(
+            picture, [](QRgb pixel) { return qAbs(qRed(pixel) - 160) < 25 && qAbs(qGreen(pixel) - 80) < 25; });
     }
 
     static QMediaPlayer *mediaPlayerOf(Player &player) { return player.findChild<QMediaPlayer *>(); }
@@ -270,6 +279,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player.findChild<QToolButton *>("stopMediaButton")->isEnabled(), 5000);
         // The recording has no title tag: its file name is the title, not " - ".
         QTRY_COMPARE(player.windowTitle(), QString("clip.mp4"));
+        // After a second of playback the picture shows the recorded colours.
+        QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer->position() >= 1000, 15000);
+        const QImage shown = player.findChild<VideoWidget *>()->grab().toImage();
+        QVERIFY2(shareOfRecordedColour(shown) > 0.5, qPrintable(QString::number(shareOfRecordedColour(shown))));
     }
 
     void playAfterTheEnd_playsAgainFromTheStart()
