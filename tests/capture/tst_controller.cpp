@@ -24,6 +24,14 @@ private:
         CommandLineOptions::setActive(options);
     }
 
+    // Frames from a GStreamer pipeline instead of a camera.
+    static void useSource(const QString &pipeline)
+    {
+        CommandLineOptions options;
+        options.cameraSource = pipeline;
+        CommandLineOptions::setActive(options);
+    }
+
     // The owner's tear-down order: processing thread, capture thread, buffer,
     // camera, threads.
     static void tearDown(Controller &controller)
@@ -105,13 +113,16 @@ private slots:
 
     void stopCapture_withRoomInBuffer_takesNothingOut()
     {
+        // A source that ends by itself after three frames, which leaves room for two.
+        useSource("videotestsrc num-buffers=3 ! video/x-raw,width=320,height=240 ! videoconvert ! "
+                  "video/x-raw,format=BGR ! appsink");
         Controller controller(0, 5, 640, 480);
         controller.captureThread->start(QThread::IdlePriority);
-        QTRY_VERIFY(controller.imageBuffer->getSizeOfImageBuffer() >= 2);
-        const int before = controller.imageBuffer->getSizeOfImageBuffer();
-        QVERIFY(before < 5);
+        QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 3, 10000);
+        QCOMPARE(controller.captureThread->framesCaptured(), qint64(3));
         controller.stopCaptureThread();
-        QVERIFY(controller.imageBuffer->getSizeOfImageBuffer() >= before);
+        QCOMPARE(controller.imageBuffer->getSizeOfImageBuffer(), 3);
+        QCOMPARE(controller.imageBuffer->freePlaceCount(), 2);
     }
 
     void stopProcessing_whenCameraStopsDelivering_returnsPromptly()
@@ -188,10 +199,8 @@ private slots:
 
     void streamSource_feedsPipelineAndEndsCleanly()
     {
-        CommandLineOptions options;
-        options.cameraSource = "videotestsrc num-buffers=20 ! video/x-raw,width=320,height=240 ! videoconvert ! "
-                               "video/x-raw,format=BGR ! appsink";
-        CommandLineOptions::setActive(options);
+        useSource("videotestsrc num-buffers=20 ! video/x-raw,width=320,height=240 ! videoconvert ! "
+                  "video/x-raw,format=BGR ! appsink");
         Controller controller(0, 5, 1280, 1024);
         QCOMPARE(controller.getInputSourceWidth(), 320);
         PipelineProbe probe;
