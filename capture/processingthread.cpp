@@ -89,9 +89,13 @@ void ProcessingThread::run()
 
 void ProcessingThread::stampDateTime()
 {
-    const QByteArray text = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toLatin1();
-    cv::putText(workImage, text.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
-                cv::Scalar(0, 0, 255, 0), 1, cv::LINE_8);
+    drawStamp(workImage, QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toLatin1());
+}
+
+void ProcessingThread::drawStamp(cv::Mat &image, const QByteArray &text)
+{
+    cv::putText(image, text.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5, cv::Scalar(0, 0, 255, 0),
+                1, cv::LINE_8);
 }
 
 void ProcessingThread::finishRecording()

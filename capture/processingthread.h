@@ -71,6 +71,10 @@ public:
     // The figures of the last finished recording.
     RecordingSummary lastRecording() const;
 
+    // Draws text into image as the date-time stamp appears: red, Hershey simplex at
+    // half size, its baseline starting at (0, 20).
+    static void drawStamp(cv::Mat &image, const QByteArray &text);
+
 signals:
     // One processed picture per frame (null when the frame could not be converted).
     void newFrame(const QImage &frame);

@@ -1,8 +1,10 @@
 #include "capture/imagebuffer.h"
+#include "capture/iplimagetoqimage.h"
 #include "capture/processingthread.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/capture/pipelineprobe.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -156,12 +158,28 @@ private slots:
         QMetaObject::invokeMethod(&pipeline.thread, "updateProcessingFlags", Qt::QueuedConnection,
                                   Q_ARG(ProcessingFlags, flags));
         QCoreApplication::processEvents();
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(128)));
+        const cv::Mat grey(480, 640, CV_8UC3, cv::Scalar::all(128));
+        const QDateTime sent = QDateTime::currentDateTime();
+        pipeline.buffer.addFrame(grey);
         QTRY_COMPARE(pipeline.probe.frames.size(), 2);
+        const QDateTime shown = QDateTime::currentDateTime();
         const QImage stamped = pipeline.probe.frames.at(1);
         QVERIFY(redPixels(stamped, stampArea) > 100);
         QCOMPARE(redPixels(stamped, QRect(0, stampArea.bottom() + 2, 640, 480 - stampArea.bottom() - 2)), 0);
         QCOMPARE(redPixels(stamped, QRect(200, 0, 440, 480)), 0);
+
+        // Exactly the stamp of a second between sending the frame and seeing it, and
+        // nothing else changed: the same grey frame with that stamp drawn on it.
+        QStringList candidates;
+        for (QDateTime second = sent.addMSecs(-sent.time().msec()); second <= shown; second = second.addSecs(1)) {
+            const QString text = second.toString("yyyy-MM-dd hh:mm:ss");
+            cv::Mat expected = grey.clone();
+            ProcessingThread::drawStamp(expected, text.toLatin1());
+            if (IplImageToQImage(expected) == stamped)
+                return;
+            candidates << text;
+        }
+        QFAIL(qPrintable("the frame carries none of the stamps " + candidates.join(", ")));
     }
 
     void stopAvi_writesOneMoreFrameThenReportsFinishOnce()
