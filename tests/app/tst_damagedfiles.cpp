@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +69,29 @@ QByteArray withAbsurdCounts(QByteArray bytes)
     return bytes;
 }
 
+// The nine persistent settings, by their keys in the store.
+QVariantMap persistentSettings(const GlobalSettings &settings)
+{
+    return {{"Directorys/Video", settings.videoDir},
+            {"Directorys/Photo", settings.photoDir},
+            {"SystemMagnification", settings.systemMagnification},
+            {"ShowCrossing", settings.showCrossing},
+            {"Language", settings.language},
+            {"VideoSize", settings.videoSize},
+            {"StillSize", settings.stillSize},
+            {"ShowDateTimeString", settings.showDateTime},
+            {"LastDeviceType", settings.lastDeviceType}};
+}
+
+// A setting's value for a failure message, long texts shortened.
+QString shown(const QVariant &value)
+{
+    const QString text = value.userType() == QMetaType::QSize
+                             ? QString("%1x%2").arg(value.toSize().width()).arg(value.toSize().height())
+                             : value.toString();
+    return text.size() > 80 ? QString("%1... (%2 characters)").arg(text.left(40)).arg(text.size()) : text;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Target)
@@ -81,6 +105,7 @@ class TestDamagedFiles : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<QTemporaryDir> media;
+    QVariantMap stored;  // the settings of the healthy store
     QStringList photos;
     QStringList videos;
 
@@ -149,13 +174,20 @@ private:
             videos << base + ".mp4";
         }
 
+        // Every setting away from its default, so that a value taken from the store
+        // cannot pass for a default and the other way round.
         GlobalSettings *settings = GlobalSettings::instance();
         settings->setPhotoDir(media->path());
         settings->setVideoDir(media->path());
+        settings->systemMagnification = 2.5f;
+        settings->language = "Language_German";
         settings->videoSize = QSize(2048, 1536);
+        settings->stillSize = QSize(640, 480);
         settings->lastDeviceType = 1;
         settings->showCrossing = false;
+        settings->showDateTime = true;
         settings->saveSettings();
+        stored = persistentSettings(*settings);
 
         writeAll(brandingPath(), "[settings]\nAppname=Brennic Test\nCopyright=A\nCopyright2=B\nVersion=9.9\n");
         DrawingProperty measure;
@@ -172,10 +204,60 @@ private:
         QVERIFY(QFile::exists(thumbnailPath()));
     }
 
+    // What a fresh store holds: the default folders exist, everything else is built in.
+    static QVariantMap defaultSettings()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return {{"Directorys/Video", documents + "/Quorvex_Video"},
+                {"Directorys/Photo", documents + "/Quorvex_Photo"},
+                {"SystemMagnification", 0.0f},
+                {"ShowCrossing", true},
+                {"Language", "en_US"},
+                {"VideoSize", QSize(320, 240)},
+                {"StillSize", QSize(0, 0)},
+                {"ShowDateTimeString", false},
+                {"LastDeviceType", 0}};
+    }
+
+    // The settings a start reads from the damaged store: what survived, and the
+    // defaults for the rest.
+    QVariantMap expectedSettings(Target target, Damage damage) const
+    {
+        if (target != Target::Store)
+            return stored;
+        QVariantMap expected = defaultSettings();
+        switch (damage) {
+        case Damage::Truncated:
+            // The lines before the cut keep their values; the one cut short
+            // ("SystemMagnification=@Var") is no number any more.
+            for (const char *key : {"Language", "LastDeviceType", "ShowCrossing", "ShowDateTimeString", "StillSize"})
+                expected.insert(key, stored.value(key));
+            break;
+        case Damage::RandomBytes:
+            break;
+        case Damage::AbsurdLengths:
+            // The unsafe variants go; every other line is read as it stands, also
+            // those after them.
+            expected.insert("VideoSize", QSize(2147483647, 2147483647));
+            expected.insert("Language", QString(2 * 1024 * 1024, 'x'));
+            expected.insert("ShowDateTimeString", true);
+            expected.insert("Directorys/Photo", QString(70000, 'p'));
+            break;
+        }
+        return expected;
+    }
+
     QByteArray damaged(Target target, Damage damage, const QByteArray &healthy) const
     {
         switch (damage) {
         case Damage::Truncated:
+            if (target == Target::Store) {
+                // Cut inside its middle line, so that what survives does not depend on
+                // the length of the folder names further down.
+                const QList<QByteArray> lines = healthy.split('\n');
+                const QByteArray cut = lines.at(lines.size() / 2);
+                return lines.mid(0, lines.size() / 2).join('\n') + '\n' + cut.left(cut.size() / 2);
+            }
             return healthy.left(healthy.size() / 2);
         case Damage::RandomBytes:
             return randomBytes(qMax(64, healthy.size()), quint32(target) * 7919 + 17);
@@ -187,6 +269,7 @@ private:
             return "[General]\nVideoSize=@Size(2147483647 2147483647)\nLastDeviceType=99999999999999999999\n"
                    "SystemMagnification=\"@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\"\n"
                    "StillSize=\"@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xf0\\0\\0\\0\\x2)\"\n"
+                   "ShowDateTimeString=true\n"
                    "Language=" + QByteArray(2 * 1024 * 1024, 'x') + "\n"
                    "[Directorys]\nPhoto=" + QByteArray(70000, 'p') + "\n";
         case Target::Branding: {
@@ -245,10 +328,12 @@ private slots:
         DrawingProperty line;
         DrawingProperty measure;
         DrawingProperty text;
+        QVariantMap loaded;
         {
             AllocationLimit limit(768 * 1024 * 1024);
             QVERIFY(limit.isActive());
             GlobalSettings *settings = GlobalSettings::instance();
+            loaded = persistentSettings(*settings);
             window = std::make_unique<MainWindow>();
             window->show();
             window->windowIcon().pixmap(64, 64);
@@ -261,23 +346,24 @@ private slots:
         const MainWindowForm &ui = window->form();
 
         // The settings: as stored, or the defaults where the store was damaged.
-        if (target != Target::Store) {
-            QCOMPARE(settings->photoDir, media->path());
-            QCOMPARE(settings->videoSize, QSize(2048, 1536));
-            QCOMPARE(settings->showCrossing, false);
-            QCOMPARE(window->liveSize(), QSize(2048, 1536));
-        } else {
-            QVERIFY(settings->showCrossing == false || settings->showCrossing == true);
-            QVERIFY2(window->liveSize().width() > 0, "the camera shows a picture");
-            QVERIFY(settings->photoDir == media->path() || settings->photoDir.endsWith("/Quorvex_Photo")
-                    || damage == Damage::AbsurdLengths);
-        }
+        const QVariantMap expected = expectedSettings(target, damage);
+        for (auto setting = expected.cbegin(); setting != expected.cend(); ++setting)
+            QVERIFY2(loaded.value(setting.key()) == setting.value(),
+                     qPrintable(QString("%1 is %2, not %3")
+                                    .arg(setting.key(), shown(loaded.value(setting.key())), shown(setting.value()))));
+        // The stored size is asked for only when it is wide enough and of the same model.
+        const QSize storedSize = expected.value("VideoSize").toSize();
+        QCOMPARE(window->liveSize(), expected.value("LastDeviceType").toInt() == 1 && storedSize.width() >= 1280
+                                         ? storedSize
+                                         : QSize(1280, 1024));
         // The branding: the window title names the product either way, briefly.
-        if (target != Target::Branding)
+        if (target != Target::Branding) {
             QCOMPARE(settings->appName, QString("Brennic Test"));
-        else if (damage == Damage::AbsurdLengths)
+            QCOMPARE(window->windowTitle(), QString("Brennic Test"));
+        } else if (damage == Damage::AbsurdLengths) {
             QCOMPARE(window->windowIcon().pixmap(32, 32).toImage(),
                      QIcon(":/new/res/microscope.png").pixmap(32, 32).toImage());
+        }
         QVERIFY(window->windowTitle().size() < 2 * 1024 * 1024);
 
         // The pen styles: as stored, or the colour defaults.
