@@ -8,6 +8,7 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QUndoStack>
 #include <QtTest>
@@ -41,6 +42,22 @@ void click(QGraphicsScene &scene, const QPointF &at)
 {
     sendMouse(scene, QEvent::GraphicsSceneMousePress, at);
     sendMouse(scene, QEvent::GraphicsSceneMouseRelease, at);
+}
+
+// What a view sends for a double click: a click, then a double-click event and a release.
+void doubleClick(QGraphicsScene &scene, const QPointF &at)
+{
+    click(scene, at);
+    sendMouse(scene, QEvent::GraphicsSceneMouseDoubleClick, at);
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, at);
+}
+
+// Types text (with its modifiers) into whatever has the scene's focus.
+void type(QGraphicsScene &scene, Qt::Key key, const QString &text = QString(),
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&scene, &press);
 }
 
 } // namespace
@@ -311,12 +328,19 @@ private slots:
         QCOMPARE(command(0)->addedItem(), note);
         QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
 
-        note->setTextInteractionFlags(Qt::TextEditorInteraction);
-        note->setFocus();
-        note->setPlainText("scale bar 10 um");
+        // Finished with a drawing tool in hand, a double click opens the note again.
+        scene->setMode(DiagramScene::LineMode);
+        doubleClick(*scene, note->sceneBoundingRect().center());
+        QCOMPARE(note->textInteractionFlags(), Qt::TextEditorInteraction);
+        QVERIFY(note->hasFocus());
+        type(*scene, Qt::Key_End);
+        for (const QChar c : QString(" 10 um"))
+            type(*scene, Qt::Key_unknown, c);
+        QCOMPARE(note->toPlainText(), QString("scale bar 10 um"));
         note->clearFocus();
         QCOMPARE(stack->count(), 1);
         QCOMPARE(note->scene(), scene.get());
+        QCOMPARE(annotations(), QList<QGraphicsItem *>{ note });
     }
 
     void recordedNoteEmptiedLater_leavesSceneButStaysWithItsStep()
@@ -327,9 +351,12 @@ private slots:
         note->setPlainText("x");
         note->clearFocus();
 
-        note->setTextInteractionFlags(Qt::TextEditorInteraction);
-        note->setFocus();
-        note->setPlainText(QString());
+        scene->setMode(DiagramScene::LineMode);
+        doubleClick(*scene, note->sceneBoundingRect().center());
+        QVERIFY(note->hasFocus());
+        type(*scene, Qt::Key_A, "a", Qt::ControlModifier);
+        type(*scene, Qt::Key_Backspace);
+        QCOMPARE(note->toPlainText(), QString());
         note->clearFocus();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(note);
