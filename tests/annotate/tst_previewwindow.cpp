@@ -19,6 +19,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -564,13 +565,15 @@ private slots:
     void save_writesAnnotatedPictureAtItsOwnSizeAfterNavigation_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addRow("png") << "annotated.png";
-        QTest::addRow("jpeg") << "annotated.jpg";
+        QTest::addColumn<QByteArray>("format");
+        QTest::addRow("png") << "annotated.png" << QByteArray("png");
+        QTest::addRow("jpeg") << "annotated.jpg" << QByteArray("jpeg");
     }
 
     void save_writesAnnotatedPictureAtItsOwnSizeAfterNavigation()
     {
         QFETCH(QString, name);
+        QFETCH(QByteArray, format);
         PreviewWindow *w = open(0);
         action(w, "actionNext")->trigger();
         QCOMPARE(w->pictureIndex(), 1);
@@ -585,7 +588,10 @@ private slots:
         QCOMPARE(dialog.filter.split(";;"), (QStringList{ "*.jpg", "*.bmp", "*.png", "*.tif" }));
         QVERIFY(dialog.directory.isEmpty());
 
-        const QImage saved(outPath(name));
+        // The format follows the suffix; the reader tells it from the content.
+        QImageReader reader(outPath(name));
+        QCOMPARE(reader.format(), format);
+        const QImage saved = reader.read();
         QCOMPARE(saved.size(), QSize(300, 150));
         // The green rectangle's edge and the photo's own colour inside it.
         const QColor edge = saved.pixelColor(90, 30);
