@@ -158,6 +158,12 @@ void FakeCamera::setPlugged(bool plugged)
     m_changed.notify_all();
 }
 
+void FakeCamera::setStalled(bool stalled)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stalled = stalled;
+}
+
 void FakeCamera::attach(const std::shared_ptr<OpenFile> &file)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -451,7 +457,9 @@ void FakeCamera::generate()
         lock.lock();
         if (m_changed.wait_until(lock, start + period * sequence, [this] { return m_stopGenerator; }))
             return;
-        if (m_queued.empty()) {
+        if (m_stalled) {
+            // Nothing comes while stalled; the camera's clock runs on.
+        } else if (m_queued.empty()) {
             ++m_stats.framesDropped;
         } else {
             const size_t index = m_queued.front();

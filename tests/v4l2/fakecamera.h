@@ -80,6 +80,10 @@ public:
     // good; plugging in again starts a fresh device with the description's state.
     void setPlugged(bool plugged);
 
+    // A stalled camera stays plugged in and streaming but delivers no frame, as a
+    // camera whose sensor hangs; it delivers again when no longer stalled.
+    void setStalled(bool stalled);
+
     // Registers a newly opened file and sets its generation and readiness.
     void attach(const std::shared_ptr<OpenFile> &file);
     // Forgets a file being closed: its streaming ends and its buffers are freed.
@@ -145,6 +149,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_plugged = true;
+    bool m_stalled = false;
     int m_generation = 1;
     std::vector<std::weak_ptr<OpenFile>> m_files;
     std::vector<CameraDescription::Control> m_controls;

@@ -265,6 +265,19 @@ bool Fixture::setPlugged(const char *camera, bool plugged)
     return true;
 }
 
+bool Fixture::setStalled(const char *camera, bool stalled)
+{
+    const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasNamed(camera);
+    if (cameras.empty()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_error = std::string("no test camera ") + (camera ? camera : "at all");
+        return false;
+    }
+    for (const std::shared_ptr<FakeCamera> &each : cameras)
+        each->setStalled(stalled);
+    return true;
+}
+
 int Fixture::isPlugged(const char *camera) const
 {
     const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasNamed(camera);
@@ -383,9 +396,13 @@ void Fixture::applyControl(const std::string &text)
         std::string first, second;
         words >> first >> second;
         const std::string &state = second.empty() ? first : second;
-        if (state != "plugged" && state != "unplugged")
-            continue;
-        if (!setPlugged(second.empty() ? nullptr : first.c_str(), state == "plugged"))
+        const char *camera = second.empty() ? nullptr : first.c_str();
+        bool done = true;
+        if (state == "plugged" || state == "unplugged")
+            done = setPlugged(camera, state == "plugged");
+        else if (state == "stalled" || state == "delivering")
+            done = setStalled(camera, state == "stalled");
+        if (!done)
             std::fprintf(stderr, "v4l2fixture: %s: %s\n", m_controlPath.c_str(), m_error.c_str());
     }
 }

@@ -55,6 +55,7 @@ public:
     bool load(const std::string &paths);
     const std::string &lastError() const;
     bool setPlugged(const char *camera, bool plugged);
+    bool setStalled(const char *camera, bool stalled);
     int isPlugged(const char *camera) const;
     bool controlValue(const char *camera, const char *control, int *value) const;
     bool stats(const char *camera, FakeCameraStats *result) const;

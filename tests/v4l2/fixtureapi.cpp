@@ -30,6 +30,12 @@ EXPORTED int v4l2fixture_set_plugged(const char *camera, int plugged)
     return Fixture::active()->setPlugged(camera, plugged != 0) ? 0 : -1;
 }
 
+EXPORTED int v4l2fixture_set_stalled(const char *camera, int stalled)
+{
+    Fixture::start();
+    return Fixture::active()->setStalled(camera, stalled != 0) ? 0 : -1;
+}
+
 EXPORTED int v4l2fixture_is_plugged(const char *camera)
 {
     Fixture::start();

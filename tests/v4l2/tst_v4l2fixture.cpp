@@ -524,6 +524,23 @@ private slots:
         QCOMPARE(int(major(info.st_rdev)), 81);
     }
 
+    void stall_holdsFramesBackUntilDeliveringAgain()
+    {
+        QVERIFY(V4l2TestCamera::load({V4l2TestCamera::description("type1")}));
+        Node node("/dev/video0");
+        QVERIFY(node.stream(V4L2_PIX_FMT_MJPEG, 640, 480, 4));
+        QVERIFY(node.poll(10000) & POLLIN);
+        v4l2_buffer buffer;
+        QVERIFY(V4l2TestCamera::setStalled("type1", true));
+        while (node.dequeue(&buffer) == 0)
+            QCOMPARE(::ioctl(node.fd, VIDIOC_QBUF, &buffer), 0);
+        QCOMPARE(node.dequeue(&buffer), EAGAIN);
+        QCOMPARE(node.poll(500), short(0));
+        QVERIFY(V4l2TestCamera::setStalled("type1", false));
+        QVERIFY(node.poll(10000) & POLLIN);
+        QCOMPARE(node.dequeue(&buffer), 0);
+    }
+
     void controlFile_unplugsTheCameraOfAnotherProcess()
     {
         const QString control = scratch.filePath("plug");

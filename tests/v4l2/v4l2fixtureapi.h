@@ -8,9 +8,9 @@
 //   BRENNIC_V4L2_CAMERAS  ':'-separated description files of the cameras to plug in
 //   BRENNIC_SYSFS_ROOT    where to write (and on unplug remove) their sysfs entries;
 //                         never the system's /sys
-//   BRENNIC_V4L2_CONTROL  a file another process writes to unplug and plug in:
-//                         "unplugged" or "plugged" for every camera, or one line
-//                         "<id> unplugged" / "<id> plugged" per camera
+//   BRENNIC_V4L2_CONTROL  a file another process writes to steer the cameras: a
+//                         line "unplugged", "plugged", "stalled" or "delivering"
+//                         for every camera, or "<id> <state>" for one camera
 //   BRENNIC_V4L2_TRACE    when set, every call on a test camera node is logged to
 //                         the error output
 
@@ -38,6 +38,10 @@ const char *v4l2fixture_error(void);
 // Unplugs (plugged 0) or plugs in the camera with this id, every camera when
 // camera is null. 0 on success, -1 when there is no such camera.
 int v4l2fixture_set_plugged(const char *camera, int plugged);
+// Stalls (stalled 1) the camera with this id, every camera when camera is null:
+// it stays plugged in and streaming but sends no frame until stalled is 0 again.
+// 0 on success, -1 when there is no such camera.
+int v4l2fixture_set_stalled(const char *camera, int stalled);
 // 1 when plugged in, 0 when unplugged, -1 when there is no such camera.
 int v4l2fixture_is_plugged(const char *camera);
 // Copies the control log ("camera control requested result" lines) into buffer

@@ -56,6 +56,13 @@ bool V4l2TestCamera::setPlugged(const QString &camera, bool plugged)
     return setPlugged && setPlugged(camera.isEmpty() ? nullptr : id.constData(), plugged ? 1 : 0) == 0;
 }
 
+bool V4l2TestCamera::setStalled(const QString &camera, bool stalled)
+{
+    const auto setStalled = function<decltype(&v4l2fixture_set_stalled)>("v4l2fixture_set_stalled");
+    const QByteArray id = camera.toUtf8();
+    return setStalled && setStalled(camera.isEmpty() ? nullptr : id.constData(), stalled ? 1 : 0) == 0;
+}
+
 QStringList V4l2TestCamera::controlLog()
 {
     const auto log = function<decltype(&v4l2fixture_control_log)>("v4l2fixture_control_log");

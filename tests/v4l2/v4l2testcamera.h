@@ -33,6 +33,9 @@ public:
     static bool load(const QStringList &descriptionFiles, QString *error = nullptr);
     // Unplugs or plugs in one camera by id, every camera when camera is empty.
     static bool setPlugged(const QString &camera, bool plugged);
+    // Stalls one camera by id (every camera when camera is empty): it streams on
+    // but sends no frame until no longer stalled.
+    static bool setStalled(const QString &camera, bool stalled);
     // The controls set so far, "camera control requested result" each.
     static QStringList controlLog();
     // Forgets the controls set so far.
