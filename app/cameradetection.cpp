@@ -41,28 +41,37 @@ void copyName(const QString &text, char *name)
     name[utf8.size()] = '\0';
 }
 
-// The inner loop of findDevice over the registry's devices.
-int _findIt(const QList<DeviceRegistry::UsbDevice> &devices, char *name,
-            unsigned int vendorId, unsigned int productId)
+// The inner loop of findDevice over the registry's devices; the device found
+// goes to *found as well when that is given.
+int _findIt(const QList<DeviceRegistry::UsbDevice> &devices, char *name, unsigned int vendorId,
+            unsigned int productId, DeviceRegistry::UsbDevice *found = nullptr)
 {
     for (const DeviceRegistry::UsbDevice &device : devices) {
         if (device.vendorId == vendorId && device.productId == productId) {
             if (name)
                 copyName(device.name, name);
+            if (found)
+                *found = device;
             return 1;
         }
     }
     return 0;
 }
 
-} // namespace
-
-int findDevice(unsigned int vendorId, unsigned int productId, char *name)
+// findDevice, also handing out the device found.
+int findUsbDevice(unsigned int vendorId, unsigned int productId, char *name, DeviceRegistry::UsbDevice *found)
 {
     QList<DeviceRegistry::UsbDevice> devices;
     if (!DeviceRegistry::create()->usbDevices(&devices))
         return -1;
-    return _findIt(devices, name, vendorId, productId);
+    return _findIt(devices, name, vendorId, productId, found);
+}
+
+} // namespace
+
+int findDevice(unsigned int vendorId, unsigned int productId, char *name)
+{
+    return findUsbDevice(vendorId, productId, name, nullptr);
 }
 
 int matchCaptureDevice(const char *name)
@@ -85,15 +94,18 @@ int foundId(QString &, char *name)
     if (!name)
         name = localName;
     for (const UsbId &id : cameraIndexTable) {
-        const int found = findDevice(id.vendorId, id.productId, name);
+        DeviceRegistry::UsbDevice device;
+        const int found = findUsbDevice(id.vendorId, id.productId, name, &device);
         // An unreadable registry says nothing about what is attached; claiming
         // a camera would open a device that was never found.
         if (found < 0) {
             qWarning() << "ERROR: USB device registry cannot be read.";
             return -1;
         }
+        // The capture devices carry the name the driver gave them, which need
+        // not be the device's whole name (the UVC driver cuts it to 31 bytes).
         if (found > 0)
-            return matchCaptureDevice(name);
+            return matchCaptureDevice(device.captureName.toUtf8().constData());
     }
     return -1;
 }

@@ -41,9 +41,10 @@ int findDevice(unsigned int vendorId, unsigned int productId, char *name);
 // (case-sensitive); -1 when none does; 0 when there is no capture device at all.
 int matchCaptureDevice(const char *name);
 
-// The camera index of the first attached camera of cameraIndexTable, its name
-// written into name (a local buffer when null); -1 when none is attached or the
-// USB registry cannot be read. The string is not used.
+// The camera index of the first attached camera of cameraIndexTable, matched by
+// the name its capture devices carry; its name written into name (a local buffer
+// when null); -1 when none is attached or the USB registry cannot be read. The
+// string is not used.
 int foundId(QString &, char *name);
 
 // The device type of the first attached model of modelTable, or

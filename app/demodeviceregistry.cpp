@@ -7,7 +7,7 @@ bool DemoDeviceRegistry::usbDevices(QList<UsbDevice> *devices) const
     devices->clear();
     if (VirtualCamera::isPlugged())
         devices->append({VirtualCamera::vendorId, VirtualCamera::productId,
-                         QString::fromUtf8(VirtualCamera::deviceName)});
+                         QString::fromUtf8(VirtualCamera::deviceName), QString::fromUtf8(VirtualCamera::deviceName)});
     return true;
 }
 

@@ -14,7 +14,8 @@ public:
     {
         unsigned int vendorId = 0;
         unsigned int productId = 0;
-        QString name; // the product name the device reports; may be empty
+        QString name;        // the name the system knows the device by
+        QString captureName; // the name its video capture devices carry
     };
 
     struct CaptureDevice

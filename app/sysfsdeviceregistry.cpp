@@ -17,13 +17,41 @@ namespace {
 const char *const kSystemRoot = "/sys";
 const unsigned int kCaptureCaps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE;
 
+// The UVC driver's node name field, terminating zero included.
+constexpr int uvcNameSize = 32;
+
+// Text from UTF-8 bytes that may end inside a character (a name the driver cut):
+// the broken character is left out rather than turned into a replacement mark.
+QString fromCutUtf8(QByteArray bytes)
+{
+    int start = bytes.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(bytes.at(start)) & 0xC0) == 0x80)
+        --start;
+    if (start >= 0) {
+        const unsigned char lead = static_cast<unsigned char>(bytes.at(start));
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (bytes.size() - start < length)
+            bytes.truncate(start);
+    }
+    return QString::fromUtf8(bytes);
+}
+
 // The first line of a small sysfs attribute, or a null string when it cannot be read.
 QString readAttribute(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.read(4096)).section('\n', 0, 0).trimmed();
+    const QByteArray text = file.read(4096);
+    return fromCutUtf8(text.left(text.indexOf('\n') < 0 ? text.size() : text.indexOf('\n'))).trimmed();
+}
+
+// The name the UVC driver gives the video nodes of a device (see the class comment).
+QString uvcNodeName(const DeviceRegistry::UsbDevice &device, const QString &product)
+{
+    if (product.isEmpty())
+        return QString::asprintf("UVC Camera (%04x:%04x)", device.vendorId, device.productId);
+    return fromCutUtf8(product.toUtf8().left(uvcNameSize - 1));
 }
 
 // A hexadecimal attribute with or without "0x"; false when absent or malformed.
@@ -95,7 +123,9 @@ bool SysfsDeviceRegistry::usbDevices(QList<UsbDevice> *devices) const
         if (!readHex(dir + "/idVendor", 0xFFFF, &device.vendorId)
             || !readHex(dir + "/idProduct", 0xFFFF, &device.productId))
             continue;
-        device.name = readAttribute(dir + "/product");
+        const QString product = readAttribute(dir + "/product");
+        device.captureName = uvcNodeName(device, product);
+        device.name = product.isEmpty() ? device.captureName : product;
         devices->append(device);
     }
     return true;

@@ -6,6 +6,12 @@
 // bus/usb/devices/*/{idVendor,idProduct,product}, capture devices from
 // class/video4linux/videoN/name (camera index N).
 //
+// The UVC driver names a camera's video nodes after its USB product string cut
+// to 31 bytes (a 32-byte field), or "UVC Camera (vvvv:pppp)" when the device has
+// no product string; a device's captureName follows that rule, and its name is
+// the product string or, without one, that same node name. A name cut inside a
+// character drops the broken character on both sides.
+//
 // A node counts as a capture device when
 //   1. its folder holds a "device_caps" file (hexadecimal V4L2 capability
 //      bits): the video-capture bit decides; otherwise,

@@ -17,7 +17,7 @@ struct FakeUsb
     QString entry;
     QString vendor;  // as sysfs writes it, e.g. "0c45"
     QString product; // e.g. "6366"
-    QString name;
+    QString name; // null: the device has no product string
 };
 
 struct FakeNode
@@ -55,7 +55,8 @@ void build(const QString &root, const FakeTree &tree)
         const QString dir = root + "/bus/usb/devices/" + usb.entry;
         writeFile(dir + "/idVendor", usb.vendor);
         writeFile(dir + "/idProduct", usb.product);
-        writeFile(dir + "/product", usb.name);
+        if (!usb.name.isNull())
+            writeFile(dir + "/product", usb.name);
     }
     for (const FakeNode &node : tree.nodes) {
         const QString dir = root + "/class/video4linux/video" + QString::number(node.n);
@@ -146,6 +147,20 @@ private slots:
             << 1 << 5 << "Microscope A";
         QTest::addRow("a node without index file is a capture device")
             << FakeTree{{type1}, {{7, kScope, "", ""}}} << 1 << 7 << "Microscope A";
+
+        // The UVC driver names nodes after the product string cut to 31 bytes, or
+        // "UVC Camera (vvvv:pppp)" when there is none.
+        const QString longName = "USB2.0 Digital Microscope Camera 5MP HD";
+        QTest::addRow("product string longer than 31 bytes: its cut node name")
+            << FakeTree{{{"1-1", "0c45", "6366", longName}}, uvc(0, "Integrated Camera") + uvc(2, longName.left(31))}
+            << 1 << 2 << longName;
+        QTest::addRow("no product string: only its own UVC Camera node")
+            << FakeTree{{{"1-1", "0c45", "6366", QString()}},
+                        uvc(0, "UVC Camera (0c45:6366)") + uvc(2, "Integrated Camera")}
+            << 1 << 0 << "UVC Camera (0c45:6366)";
+        QTest::addRow("no product string and no node of that name")
+            << FakeTree{{{"1-1", "0c45", "6366", QString()}}, uvc(0, "Integrated Camera")}
+            << 1 << -1 << "UVC Camera (0c45:6366)";
     }
 
     void detection()
