@@ -1,0 +1,182 @@
+// The path every real microscope takes, driven through the V4L2 test camera:
+// detection in the sysfs tree the camera writes, the capture node opened by
+// OpenCV's own V4L2 backend, MJPG asked for, the nearest offered size taken and
+// the camera's frames decoded.
+
+#include "app/cameradetection.h"
+#include "app/commandlineoptions.h"
+#include "capture/specimen.h"
+#include "capture/v4l2cameradevice.h"
+#include "tests/v4l2/cameradescription.h"
+#include "tests/v4l2/v4l2testcamera.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+namespace {
+
+// The best match of picture among the frames of the camera's specimen loop.
+double bestSpecimenMatch(const cv::Mat &picture, double loopSeconds, int fps)
+{
+    const int64_t loop = int64_t(loopSeconds * fps);
+    const Specimen specimen(picture.size(), loop);
+    double best = 0;
+    for (int64_t i = 0; i < loop; ++i)
+        best = std::max(best, cv::PSNR(picture, specimen.frame(i)));
+    return best;
+}
+
+} // namespace
+
+class TestV4l2Camera : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir scratch;
+    QString sysfs;
+
+    // Plugs in the cameras (descriptions by name, "name@N" to put one at
+    // /dev/videoN), with their sysfs entries where detection looks; their
+    // descriptions go to *described.
+    bool plugIn(const QStringList &cameras, std::vector<CameraDescription> *described = nullptr)
+    {
+        QStringList files;
+        for (const QString &camera : cameras) {
+            const QString name = camera.section('@', 0, 0);
+            const QString node = camera.contains('@') ? "@" + camera.section('@', 1) : QString();
+            const QString local = scratch.filePath(name + ".camera");
+            files << (QFile::exists(local) ? local : V4l2TestCamera::description(name)) + node;
+        }
+        QString error;
+        if (!V4l2TestCamera::load(files, &error)) {
+            qWarning() << error;
+            return false;
+        }
+        if (described) {
+            std::string parseError;
+            const auto list = CameraDescription::loadList(files.join(':').toStdString(), &parseError);
+            if (!list) {
+                qWarning() << parseError.c_str();
+                return false;
+            }
+            *described = *list;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(V4l2TestCamera::isPreloaded(), "the test camera library is not preloaded");
+        QVERIFY(scratch.isValid());
+        sysfs = scratch.filePath("sys");
+        qputenv("BRENNIC_SYSFS_ROOT", sysfs.toUtf8());
+        CommandLineOptions::setActive(CommandLineOptions());
+
+        // A microscope whose product string the driver cuts inside a character.
+        QFile longName(V4l2TestCamera::description("longname"));
+        QVERIFY(longName.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(longName.readAll());
+        text.replace(QRegularExpression("product [^\n]*"),
+            "product \"" + QString(30, 'a') + QString::fromUtf8("\xc3\xa9\xc3\xa9") + "\"");
+        QFile accented(scratch.filePath("accented.camera"));
+        QVERIFY(accented.open(QIODevice::WriteOnly));
+        accented.write(text.toUtf8());
+    }
+
+    void cleanupTestCase()
+    {
+        V4l2TestCamera::load({});
+    }
+
+    void detectedOpenedAndDecoded_data()
+    {
+        QTest::addColumn<QStringList>("cameras");
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<int>("cameraIndex");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("answered");
+        QTest::addColumn<QString>("format");
+
+        QTest::addRow("type 1 alone") << QStringList{"type1"} << 1 << 0 << "USB2.0 Microscope" << QSize(1920, 1080)
+                                      << QSize(1920, 1080) << "MJPG";
+        QTest::addRow("type 1 behind a built-in webcam")
+            << QStringList{"webcam@0", "type1@2"} << 1 << 2 << "USB2.0 Microscope" << QSize(2592, 1944)
+            << QSize(2592, 1944) << "MJPG";
+        QTest::addRow("type 6 asked for 1280x1024 takes 1280x960")
+            << QStringList{"type6"} << 6 << 0 << "USB Microscope" << QSize(1280, 1024) << QSize(1280, 960) << "MJPG";
+        QTest::addRow("type 4 has no camera index")
+            << QStringList{"type4"} << 4 << -1 << "None" << QSize() << QSize() << QString();
+        QTest::addRow("0603:8612 is type 7 at 1280x720")
+            << QStringList{"type7"} << 7 << 0 << "USB Camera" << QSize(1280, 720) << QSize(1280, 720) << "MJPG";
+        QTest::addRow("a camera without MJPG streams YUYV") << QStringList{"type2yuyv"} << 2 << 0 << "USB 2.0 Camera"
+                                                            << QSize(1280, 1024) << QSize(1280, 1024) << "YUYV";
+        QTest::addRow("product string longer than 31 bytes")
+            << QStringList{"longname"} << 1 << 0 << "USB2.0 Digital Microscope Camera 5MP HD-2" << QSize(1280, 1024)
+            << QSize(1280, 1024) << "MJPG";
+        QTest::addRow("product string cut inside a character")
+            << QStringList{"webcam@0", "accented@2"} << 1 << 2
+            << QString(30, 'a') + QString::fromUtf8("\xc3\xa9\xc3\xa9") << QSize(1920, 1080) << QSize(1920, 1080)
+            << "MJPG";
+        QTest::addRow("no product string, before a built-in webcam")
+            << QStringList{"noname@0", "webcam@2"} << 1 << 0 << "UVC Camera (0c45:6366)" << QSize(2592, 1944)
+            << QSize(2592, 1944) << "MJPG";
+        QTest::addRow("no camera of the tables, only a webcam")
+            << QStringList{"webcam"} << 7 << -1 << "None" << QSize() << QSize() << QString();
+    }
+
+    void detectedOpenedAndDecoded()
+    {
+        QFETCH(QStringList, cameras);
+        QFETCH(int, deviceType);
+        QFETCH(int, cameraIndex);
+        QFETCH(QString, deviceName);
+        QFETCH(QSize, asked);
+        QFETCH(QSize, answered);
+        QFETCH(QString, format);
+        std::vector<CameraDescription> described;
+        QVERIFY(plugIn(cameras, &described));
+
+        const CameraDetection found = detectCamera();
+        QCOMPARE(found.deviceType, deviceType);
+        QCOMPARE(found.cameraIndex, cameraIndex);
+        QCOMPARE(found.deviceName, deviceName);
+        if (cameraIndex < 0)
+            return;
+
+        V4l2CameraDevice camera(cameraIndex);
+        QVERIFY(camera.isOpened());
+        camera.requestFrameSize(asked.width(), asked.height());
+        QCOMPARE(QSize(camera.frameWidth(), camera.frameHeight()), answered);
+        const int fourcc = camera.fourcc();
+        QCOMPARE(QString::fromLatin1(reinterpret_cast<const char *>(&fourcc), 4), format);
+
+        cv::Mat frame;
+        QVERIFY(camera.read(frame));
+        QCOMPARE(QSize(frame.cols, frame.rows), answered);
+        QCOMPARE(frame.type(), CV_8UC3);
+        // The picture is the camera's specimen, decoded.
+        const auto opened = std::find_if(described.begin(), described.end(),
+            [&](const CameraDescription &camera) { return camera.captureNode == cameraIndex; });
+        QVERIFY(opened != described.end());
+        int fps = 0;
+        for (const CameraDescription::Format &offered : opened->formats) {
+            for (const CameraDescription::FrameSize &size : offered.sizes) {
+                if (CameraDescription::fourccText(offered.fourcc) == format.toStdString()
+                    && QSize(size.width, size.height) == answered)
+                    fps = size.fps.front();
+            }
+        }
+        QVERIFY(fps > 0);
+        QVERIFY2(bestSpecimenMatch(frame, opened->loopSeconds, fps) > 30, "not the specimen's picture");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestV4l2Camera)
+#include "tst_v4l2camera.moc"
