@@ -3,9 +3,9 @@
 #include "annotate/diagramscene.h"
 #include "annotate/penstyleaction.h"
 #include "annotate/penwidthaction.h"
-#include "app/globalsettings.h"
+#include "common/globalsettings.h"
+#include "common/photo.h"
 #include "common/qtprompts.h"
-#include "library/photo.h"
 
 #include <QAction>
 #include <QActionGroup>

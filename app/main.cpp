@@ -1,13 +1,17 @@
-#include "app/automationserver.h"
-#include "app/commandlineoptions.h"
-#include "app/globalsettings.h"
-#include "app/heaptrimmer.h"
 #include "app/mainwindow.h"
-#include "app/productinfo.h"
 #include "app/startup.h"
-#include "app/unixsignalwatcher.h"
+#include "capture/camerasource.h"
 #include "capture/headlesscapture.h"
 #include "capture/videorecorder.h"
+#include "common/commandlineoptions.h"
+#include "common/globalsettings.h"
+#include "common/productinfo.h"
+#include "platform/heaptrimmer.h"
+#include "platform/sysfsdeviceregistry.h"
+#include "platform/unixsignalwatcher.h"
+#ifdef BRENNIC_WITH_AUTOMATION
+#include "automation/automationserver.h"
+#endif
 
 #include <QApplication>
 #include <QFont>
@@ -29,11 +33,22 @@ QStringList argumentList(int argc, char **argv)
     return arguments;
 }
 
+// The one place that decides where this run's camera comes from.
+CameraSource cameraSource(const CommandLineOptions &options)
+{
+    if (options.demo)
+        return CameraSource::demo();
+    const QString sysfsRoot = SysfsDeviceRegistry::defaultRoot();
+    if (!options.cameraSource.isEmpty())
+        return CameraSource::stream(options.cameraSource, sysfsRoot);
+    return CameraSource::v4l2(sysfsRoot);
+}
+
 // --help, --version and argument errors: answered without a window or a display.
 int runWithoutWindow(int argc, char **argv, const CommandLineOptions &options)
 {
     QCoreApplication app(argc, argv);
-    Startup::setIdentity();
+    GlobalSettings::setIdentity();
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "brennic: %s\nTry \"brennic --help\".\n", qPrintable(options.error));
         return 2;
@@ -53,24 +68,25 @@ int main(int argc, char **argv)
 {
     HeapTrimmer::useOneHeap();
     const CommandLineOptions options = CommandLineOptions::parse(argumentList(argc, argv));
-    CommandLineOptions::setActive(options);
     if (options.help || options.version || !options.error.isEmpty())
         return runWithoutWindow(argc, argv, options);
     if (options.headless()) {
         QCoreApplication app(argc, argv);
-        Startup::setIdentity();
-        return HeadlessCapture(options).run();
+        GlobalSettings::setIdentity();
+        return HeadlessCapture(options, cameraSource(options)).run();
     }
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication app(argc, argv);
     QApplication::setFont(QFont("Arial", 12, QFont::Normal, false));
-    Startup::setIdentity();
+    GlobalSettings::setIdentity();
     // Ties the windows to the installed desktop entry, for its icon in the task bar.
     QGuiApplication::setDesktopFileName("brennic");
+#ifdef BRENNIC_WITH_AUTOMATION
     // Off unless a test or benchmark names a socket in the environment.
     AutomationServer::startFromEnvironment(&app);
+#endif
 
     GlobalSettings *settings = GlobalSettings::instance();
     const QString systemLocale = QLocale::system().name();
@@ -86,7 +102,7 @@ int main(int argc, char **argv)
     const std::future<bool> encoderPrepared = std::async(std::launch::async, &VideoRecorder::prepare);
     Startup::hold(2000);
 
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>(cameraSource(options));
     window->setLanguage(!loaded.isEmpty(), translator);
 
     UnixSignalWatcher signalWatcher;

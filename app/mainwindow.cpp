@@ -1,18 +1,19 @@
 #include "app/mainwindow.h"
 
-#include "app/cameradetection.h"
-#include "app/globalsettings.h"
-#include "app/heaptrimmer.h"
 #include "app/mainwindowform.h"
-#include "app/productinfo.h"
 #include "app/translationfolders.h"
+#include "capture/cameradetection.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
 #include "capture/processingthread.h"
+#include "common/globalsettings.h"
+#include "common/productinfo.h"
 #include "common/qtprompts.h"
 #include "library/photoview.h"
+#include "platform/deviceregistry.h"
+#include "platform/heaptrimmer.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -62,10 +63,12 @@ void withWaitCursor(Work work)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<MainWindowForm>())
     , prompts(QtPrompts::instance())
+    , cameraSource(source)
+    , deviceRegistry(source.createRegistry())
 {
     processingFlags.dateTime = false;
     hoverActive = false;
@@ -253,7 +256,7 @@ void MainWindow::showResolutionEntries(int deviceType)
     case 2:
     case 7:
         shown = {ui->action640_480, ui->action1280_720};
-        if (isCamSize(cameraIndex, 1280, 1024))
+        if (isCamSize(cameraSource, cameraIndex, 1280, 1024))
             shown << ui->action1280_1024;
         shown << ui->action1920_1080;
         break;
@@ -274,7 +277,7 @@ void MainWindow::connectToCamera(int width, int height)
         entry->setVisible(false);
     }
 
-    const CameraDetection detection = detectCamera();
+    const CameraDetection detection = detectCamera(*deviceRegistry);
     const int deviceType = detection.deviceType;
     cameraIndex = detection.cameraIndex;
 
@@ -302,7 +305,8 @@ void MainWindow::connectToCamera(int width, int height)
     }
 
     bufferCapacity = 5;
-    controller = std::make_unique<Controller>(cameraIndex, bufferCapacity, requested.width(), requested.height());
+    controller = std::make_unique<Controller>(cameraSource, cameraIndex, bufferCapacity, requested.width(),
+                                              requested.height());
 
     if (!controller->captureThread->isCameraConnected()) {
         // A camera that is found but cannot be opened (busy, or gone again) is

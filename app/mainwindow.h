@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/camerasource.h"
 #include "capture/processingflags.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <memory>
 
 class Controller;
+class DeviceRegistry;
 class MainWindowForm;
 class Prompts;
 class QAction;
@@ -25,7 +27,8 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // A window whose camera comes from source.
+    explicit MainWindow(const CameraSource &source, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The camera size to ask for, from the detected model, the stored model and the stored size.
@@ -141,6 +144,9 @@ private:
     // Without a parent while not shown over the live view.
     std::unique_ptr<QLabel> messageLabel;
     std::unique_ptr<QLabel> previewLabel;
+    CameraSource cameraSource;
+    // Read at every connection attempt; made once for the window's camera source.
+    std::unique_ptr<DeviceRegistry> deviceRegistry;
     std::unique_ptr<Controller> controller;
     ProcessingFlags processingFlags;
     QActionGroup *resolutionGroup = nullptr;

@@ -6,13 +6,6 @@
 #include <QElapsedTimer>
 #include <QTranslator>
 
-void Startup::setIdentity()
-{
-    QCoreApplication::setOrganizationName("Quorvane");
-    QCoreApplication::setOrganizationDomain("Quorvane");
-    QCoreApplication::setApplicationName("Quorvane");
-}
-
 QString Startup::loadTranslation(QTranslator *translator, const QString &exeDir,
                                  const QString &settingsLanguage, const QString &systemLocale)
 {

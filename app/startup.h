@@ -8,9 +8,6 @@ class QTranslator;
 class Startup
 {
 public:
-    // Sets the three identity names that scope the settings store and the standard paths.
-    static void setIdentity();
-
     // Tries settingsLanguage, then systemLocale, each in the translation folders of an
     // executable in exeDir (TranslationFolders), through QTranslator::load (".qm"
     // added, names shortened at "_" and "." tried).

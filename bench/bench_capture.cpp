@@ -8,7 +8,7 @@
 //
 // Figures, not tests: they vary with the machine and its load.
 
-#include "app/commandlineoptions.h"
+#include "capture/camerasource.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/headlesscapture.h"
@@ -49,7 +49,7 @@ class Pipeline
 {
 public:
     explicit Pipeline(const QSize &size)
-        : controller(0, 5, size.width(), size.height())
+        : controller(CameraSource::demo(), 0, 5, size.width(), size.height())
     {
         QObject::connect(controller.processingThread, &ProcessingThread::newFrame, [this](const QImage &) {
             ++frames;
@@ -257,9 +257,6 @@ int main(int argc, char **argv)
     }
     qSetMessagePattern("%{if-critical}%{message}%{endif}%{if-fatal}%{message}%{endif}");
 
-    CommandLineOptions options;
-    options.demo = true;
-    CommandLineOptions::setActive(options);
     QTemporaryDir dir;
 
     std::printf("Camera pipeline on the virtual camera, date-time stamp on, %d s live and %d s recorded per size.\n",

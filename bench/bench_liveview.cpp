@@ -5,7 +5,7 @@
 //
 //   bench_liveview [--seconds N] [--program PATH]      (needs an X server: bench/run.sh)
 
-#include "app/automationclient.h"
+#include "automation/automationclient.h"
 
 #include <QCoreApplication>
 #include <QDir>

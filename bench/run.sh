@@ -10,6 +10,8 @@ for program in "$build"/bin/bench_*; do
   echo "== $(basename "$program")"
   "$program"
 done
+# Built only with the test automation (BRENNIC_AUTOMATION), which it drives the program through.
+[[ -x "$build/bin/bench_liveview" ]] || exit 0
 echo "== bench_liveview"
 if [[ -n "${DISPLAY:-}" ]]; then
   "$build/bin/bench_liveview" "$@"

@@ -1,7 +1,8 @@
 #include "capture/capturethread.h"
 
-#include "capture/cameradevice.h"
+#include "capture/camerasource.h"
 #include "capture/imagebuffer.h"
+#include "platform/cameradevice.h"
 
 #include <QDebug>
 
@@ -21,10 +22,11 @@ qint64 monotonicMs()
 
 } // namespace
 
-CaptureThread::CaptureThread(ImageBuffer *buffer, int deviceIndex, int width, int height, QObject *parent)
+CaptureThread::CaptureThread(ImageBuffer *buffer, const CameraSource &source, int deviceIndex, int width,
+                             int height, QObject *parent)
     : QThread(parent)
     , frameBuffer(buffer)
-    , captureHandle(CameraDevice::open(deviceIndex))
+    , captureHandle(source.open(deviceIndex))
     , cameraIndex(deviceIndex)
 {
     if (!captureHandle->isOpened()) {
@@ -139,9 +141,9 @@ qint64 CaptureThread::framesCaptured() const
     return frameCount;
 }
 
-bool isCamSize(int deviceIndex, int width, int height)
+bool isCamSize(const CameraSource &source, int deviceIndex, int width, int height)
 {
-    std::unique_ptr<CameraDevice> camera = CameraDevice::open(deviceIndex);
+    std::unique_ptr<CameraDevice> camera = source.open(deviceIndex);
     if (!camera->isOpened())
         return false;
     camera->requestFrameSize(width, height);

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CameraDevice;
+class CameraSource;
 class ImageBuffer;
 
 // Pulls frames from the camera and queues a copy of each in the frame buffer,
@@ -15,9 +16,10 @@ class CaptureThread : public QThread
 {
     Q_OBJECT
 public:
-    // Opens the camera (see CameraDevice::open) and, when it opened, asks for
+    // Opens the camera behind deviceIndex in source and, when it opened, asks for
     // width x height. The thread is not started.
-    CaptureThread(ImageBuffer *buffer, int deviceIndex, int width, int height, QObject *parent = nullptr);
+    CaptureThread(ImageBuffer *buffer, const CameraSource &source, int deviceIndex, int width, int height,
+                  QObject *parent = nullptr);
     ~CaptureThread() override;
 
     // Asks the loop to end after its current pass; also ends a wait for a free place.
@@ -59,6 +61,6 @@ private:
     std::atomic<qint64> frameCount{0};
 };
 
-// True when the camera at deviceIndex delivers frames of exactly width x height
-// when asked for them. Opens the camera separately and closes it again.
-bool isCamSize(int deviceIndex, int width, int height);
+// True when the camera at deviceIndex in source delivers frames of exactly width x
+// height when asked for them. Opens the camera separately and closes it again.
+bool isCamSize(const CameraSource &source, int deviceIndex, int width, int height);

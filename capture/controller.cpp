@@ -6,12 +6,12 @@
 
 #include <QDebug>
 
-Controller::Controller(int deviceIndex, int bufferCapacity, int width, int height)
+Controller::Controller(const CameraSource &source, int deviceIndex, int bufferCapacity, int width, int height)
     : QObject(nullptr)
     , imageBuffer(std::make_unique<ImageBuffer>(bufferCapacity))
     , bufferCapacity(bufferCapacity)
 {
-    captureThread = new CaptureThread(imageBuffer.get(), deviceIndex, width, height, this);
+    captureThread = new CaptureThread(imageBuffer.get(), source, deviceIndex, width, height, this);
     const int reportedWidth = captureThread->getInputSourceWidth();
     const int reportedHeight = captureThread->getInputSourceHeight();
     qDebug() << "width=" << reportedWidth << ",height=" << reportedHeight;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CameraSource;
 class CaptureThread;
 class ImageBuffer;
 class ProcessingThread;
@@ -15,9 +16,9 @@ class Controller : public QObject
 {
     Q_OBJECT
 public:
-    // Opens the camera at deviceIndex asking for width x height and builds the
-    // pipeline around a buffer of bufferCapacity frames. Threads are not started.
-    Controller(int deviceIndex, int bufferCapacity, int width, int height);
+    // Opens the camera at deviceIndex in source asking for width x height and builds
+    // the pipeline around a buffer of bufferCapacity frames. Threads are not started.
+    Controller(const CameraSource &source, int deviceIndex, int bufferCapacity, int width, int height);
     // Stops and deletes threads that are still there, then frees the buffer.
     ~Controller() override;
 

@@ -1,11 +1,12 @@
 #include "capture/headlesscapture.h"
 
-#include "app/cameradetection.h"
-#include "app/globalsettings.h"
-#include "app/unixsignalwatcher.h"
+#include "capture/cameradetection.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
+#include "common/globalsettings.h"
+#include "platform/deviceregistry.h"
+#include "platform/unixsignalwatcher.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -23,9 +24,10 @@ constexpr int maxRenewalsBeforeRecording = 4;
 
 } // namespace
 
-HeadlessCapture::HeadlessCapture(const CommandLineOptions &options, QObject *parent)
+HeadlessCapture::HeadlessCapture(const CommandLineOptions &options, const CameraSource &source, QObject *parent)
     : QObject(parent)
     , options(options)
+    , source(source)
 {
 }
 
@@ -102,15 +104,16 @@ int HeadlessCapture::run()
 
 int HeadlessCapture::openCamera()
 {
+    // A stream stands in for any camera; only real and virtual cameras are looked for.
     int cameraIndex = 0;
-    if (options.cameraSource.isEmpty())
-        cameraIndex = detectCamera().cameraIndex;
+    if (source.kind() != CameraSource::Kind::Stream)
+        cameraIndex = detectCamera(*source.createRegistry()).cameraIndex;
     if (cameraIndex < 0)
         return -1;
     QSize size = options.resolution;
     if (!size.isValid())
         size = GlobalSettings::instance()->videoSize;
-    controller = std::make_unique<Controller>(cameraIndex, 5, size.width(), size.height());
+    controller = std::make_unique<Controller>(source, cameraIndex, 5, size.width(), size.height());
     return cameraIndex;
 }
 

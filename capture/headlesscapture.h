@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/commandlineoptions.h"
+#include "capture/camerasource.h"
+#include "common/commandlineoptions.h"
 
 #include <QObject>
 #include <QSize>
@@ -17,7 +18,8 @@ class HeadlessCapture : public QObject
 {
     Q_OBJECT
 public:
-    explicit HeadlessCapture(const CommandLineOptions &options, QObject *parent = nullptr);
+    // Takes what options ask for (a photo or a recording) from the camera of source.
+    HeadlessCapture(const CommandLineOptions &options, const CameraSource &source, QObject *parent = nullptr);
     ~HeadlessCapture() override;
 
     // Takes the photo or makes the recording, prints one summary line to stdout
@@ -47,6 +49,7 @@ private:
     void tearDown();
 
     CommandLineOptions options;
+    CameraSource source;
     std::unique_ptr<Controller> controller;
     QEventLoop *loop = nullptr;
     bool recordingRequested = false;

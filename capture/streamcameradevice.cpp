@@ -1,6 +1,6 @@
 #include "capture/streamcameradevice.h"
 
-#include "capture/framebgr.h"
+#include "platform/framebgr.h"
 
 #include <QFile>
 

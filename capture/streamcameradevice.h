@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/cameradevice.h"
+#include "platform/cameradevice.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/cameradevice.h"
 #include "capture/specimen.h"
+#include "platform/cameradevice.h"
 
 #include <QList>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "library/cataloguefile.h"
 
-#include "library/photo.h"
+#include "common/photo.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "library/mediafile.h"
 
-#include "app/productinfo.h"
+#include "common/productinfo.h"
 
 #include <QImageReader>
 

@@ -1,11 +1,11 @@
 #include "library/photoview.h"
 
 #include "annotate/previewwindow.h"
-#include "app/globalsettings.h"
-#include "app/productinfo.h"
+#include "common/globalsettings.h"
+#include "common/photo.h"
+#include "common/productinfo.h"
 #include "common/qtprompts.h"
 #include "library/cataloguefile.h"
-#include "library/photo.h"
 
 #include <QAction>
 #include <QApplication>

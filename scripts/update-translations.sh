@@ -32,7 +32,7 @@ if [[ ${#files[@]} -eq 0 ]]; then
 fi
 
 dirs=()
-for d in app capture annotate library; do
+for d in platform common capture annotate library app; do
   [[ -d $d ]] && dirs+=("$d")
 done
 # -I . lets lupdate follow the includes written from the repository root.

@@ -1,10 +1,11 @@
-#include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasource.h"
 #include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
-#include "library/photo.h"
+#include "common/globalsettings.h"
+#include "common/photo.h"
 #include "library/photoview.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/common/demowindow.h"
@@ -85,7 +86,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { DemoWindow::useVirtualCamera(); }
+    void initTestCase() { TestEnvironment::setIdentity(); }
 
     void init()
     {
@@ -178,7 +179,7 @@ private slots:
         TestEnvironment::resetSettings();
         QCOMPARE(GlobalSettings::instance()->lastDeviceType, 1);
         QCOMPARE(GlobalSettings::instance()->videoSize, QSize(2048, 1536));
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(CameraSource::demo());
         window->show();
         window->doCameraTimer();
         QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);

@@ -1,12 +1,12 @@
 #include "annotate/drawingproperty.h"
-#include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasource.h"
 #include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
-#include "library/photo.h"
+#include "common/globalsettings.h"
+#include "common/photo.h"
 #include "library/photoview.h"
-#include "tests/common/demowindow.h"
 #include "tests/common/filemutator.h"
 #include "tests/common/testenvironment.h"
 
@@ -290,7 +290,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DemoWindow::useVirtualCamera();
+        TestEnvironment::setIdentity();
         VirtualCamera::setPlugged(true);
     }
 
@@ -334,7 +334,7 @@ private slots:
             QVERIFY(limit.isActive());
             GlobalSettings *settings = GlobalSettings::instance();
             loaded = persistentSettings(*settings);
-            window = std::make_unique<MainWindow>();
+            window = std::make_unique<MainWindow>(CameraSource::demo());
             window->show();
             window->windowIcon().pixmap(64, 64);
             window->doCameraTimer();

@@ -1,14 +1,15 @@
-#include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
-#include "library/photo.h"
+#include "common/globalsettings.h"
+#include "common/photo.h"
 #include "library/photoview.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/common/demowindow.h"
 #include "tests/common/scratchdisk.h"
+#include "tests/common/testenvironment.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -47,7 +48,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { DemoWindow::useVirtualCamera(); }
+    void initTestCase() { TestEnvironment::setIdentity(); }
 
     void init()
     {

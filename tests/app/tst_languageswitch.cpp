@@ -1,8 +1,8 @@
-#include "app/commandlineoptions.h"
-#include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "app/startup.h"
+#include "capture/camerasource.h"
+#include "common/globalsettings.h"
 #include "library/photoview.h"
 #include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"
@@ -127,8 +127,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(emptySysfs.isValid());
-        qputenv("BRENNIC_SYSFS_ROOT", emptySysfs.path().toUtf8());
-        CommandLineOptions::setActive(CommandLineOptions());
         TestEnvironment::setIdentity();
         placeShippedTranslations();
     }
@@ -137,7 +135,7 @@ private slots:
     {
         TestEnvironment::resetHome();
         TestEnvironment::resetSettings();
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(CameraSource::v4l2(emptySysfs.path()));
         window->setPrompts(prompts);
     }
 
@@ -211,7 +209,7 @@ private slots:
         const QString loaded = Startup::loadTranslation(&startupTranslator, appDir(), settings->language, "en_US");
         QCOMPARE(loaded, language);
         QCoreApplication::installTranslator(&startupTranslator);
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(CameraSource::v4l2(emptySysfs.path()));
         window->setPrompts(prompts);
         window->setLanguage(!loaded.isEmpty(), &startupTranslator);
 

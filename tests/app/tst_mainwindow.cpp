@@ -1,9 +1,9 @@
-#include "app/commandlineoptions.h"
-#include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasource.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
+#include "common/globalsettings.h"
 #include "library/photoview.h"
 #include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"
@@ -69,10 +69,12 @@ private:
         QFile::remove(appDir() + "/settings.ini");
     }
 
-    // A new window that asks its questions of the fixture's prompts.
-    void makeWindow()
+    // A new window that asks its questions of the fixture's prompts, on the cameras of
+    // the sysfs tree at sysfsRoot (none by default).
+    void makeWindow(const QString &sysfsRoot = QString())
     {
-        window = std::make_unique<MainWindow>();
+        const QString root = sysfsRoot.isEmpty() ? emptySysfs.path() : sysfsRoot;
+        window = std::make_unique<MainWindow>(CameraSource::v4l2(root));
         window->setPrompts(prompts);
     }
 
@@ -103,8 +105,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(emptySysfs.isValid());
-        qputenv("BRENNIC_SYSFS_ROOT", emptySysfs.path().toUtf8());
-        CommandLineOptions::setActive(CommandLineOptions());
         qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
         TestEnvironment::setIdentity();
     }
@@ -313,9 +313,9 @@ private slots:
 
         QTemporaryDir sysfs;
         writeSysfs(sysfs.path(), vendor, product, 57);
-        qputenv("BRENNIC_SYSFS_ROOT", sysfs.path().toUtf8());
+        window.reset();
+        makeWindow(sysfs.path());
         window->connectToCamera(1280, 1024);
-        qputenv("BRENNIC_SYSFS_ROOT", emptySysfs.path().toUtf8());
 
         QCOMPARE(visibleNames(ui().menuPreview_Size->actions()), shown);
         for (QAction *entry : ui().menuPreview_Size->actions()) {

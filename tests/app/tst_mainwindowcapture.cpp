@@ -1,13 +1,14 @@
-#include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
-#include "library/photo.h"
+#include "common/globalsettings.h"
+#include "common/photo.h"
 #include "library/photoview.h"
 #include "tests/common/demowindow.h"
 #include "tests/common/pixelstatistics.h"
+#include "tests/common/testenvironment.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -101,7 +102,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { DemoWindow::useVirtualCamera(); }
+    void initTestCase() { TestEnvironment::setIdentity(); }
 
     void init()
     {

@@ -117,14 +117,6 @@ private slots:
         }
     }
 
-    void identity_isSetBeforeSettings()
-    {
-        Startup::setIdentity();
-        QCOMPARE(QCoreApplication::organizationName(), QString("Quorvane"));
-        QCOMPARE(QCoreApplication::organizationDomain(), QString("Quorvane"));
-        QCOMPARE(QCoreApplication::applicationName(), QString("Quorvane"));
-    }
-
     void hold_lastsAtLeastTwoSecondsAndKeepsEventsFlowing()
     {
         int ticks = 0;

@@ -1,4 +1,4 @@
-#include "app/commandlineoptions.h"
+#include "capture/camerasource.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/imagebuffer.h"
@@ -17,19 +17,12 @@ class TestController : public QObject
 {
     Q_OBJECT
 private:
-    static void useVirtualCamera(bool on)
-    {
-        CommandLineOptions options;
-        options.demo = on;
-        CommandLineOptions::setActive(options);
-    }
+    const CameraSource demo = CameraSource::demo();
 
     // Frames from a GStreamer pipeline instead of a camera.
-    static void useSource(const QString &pipeline)
+    static CameraSource pipeline(const QString &description)
     {
-        CommandLineOptions options;
-        options.cameraSource = pipeline;
-        CommandLineOptions::setActive(options);
+        return CameraSource::stream(description, QString());
     }
 
     // The owner's tear-down order: processing thread, capture thread, buffer,
@@ -50,13 +43,12 @@ private slots:
     void init()
     {
         VirtualCamera::setPlugged(true);
-        useVirtualCamera(true);
     }
 
     void pipeline_deliversFramesOfRequestedSize_andTearsDownInOrder()
     {
         QTest::ignoreMessage(QtDebugMsg, "width= 640 ,height= 480");
-        Controller controller(0, 5, 640, 480);
+        Controller controller(demo, 0, 5, 640, 480);
         QVERIFY(controller.captureThread->isCameraConnected());
         QCOMPARE(controller.getInputSourceWidth(), 640);
         QCOMPARE(controller.getInputSourceHeight(), 480);
@@ -83,9 +75,8 @@ private slots:
 
     void cameraThatDoesNotOpen_givesEmptyPipeline()
     {
-        useVirtualCamera(false);
         QTest::ignoreMessage(QtDebugMsg, "width= 0 ,height= 0");
-        Controller controller(-1, 5, 1280, 720);
+        Controller controller(CameraSource::v4l2(QString()), -1, 5, 1280, 720);
         QVERIFY(!controller.captureThread->isCameraConnected());
         QCOMPARE(controller.getInputSourceWidth(), 0);
         QCOMPARE(controller.processingThread->frameSize(), QSize(0, 0));
@@ -93,7 +84,7 @@ private slots:
 
     void stopCapture_withFullBufferAndProcessingStopped_returnsPromptly()
     {
-        Controller controller(0, 5, 640, 480);
+        Controller controller(demo, 0, 5, 640, 480);
         controller.captureThread->start(QThread::IdlePriority);
         QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 5000);
         QTest::qWait(100);
@@ -114,9 +105,9 @@ private slots:
     void stopCapture_withRoomInBuffer_takesNothingOut()
     {
         // A source that ends by itself after three frames, which leaves room for two.
-        useSource("videotestsrc num-buffers=3 ! video/x-raw,width=320,height=240 ! videoconvert ! "
-                  "video/x-raw,format=BGR ! appsink");
-        Controller controller(0, 5, 640, 480);
+        Controller controller(pipeline("videotestsrc num-buffers=3 ! video/x-raw,width=320,height=240 ! "
+                                       "videoconvert ! video/x-raw,format=BGR ! appsink"),
+                              0, 5, 640, 480);
         controller.captureThread->start(QThread::IdlePriority);
         QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 3, 10000);
         QCOMPARE(controller.captureThread->framesCaptured(), qint64(3));
@@ -127,7 +118,7 @@ private slots:
 
     void stopProcessing_whenCameraStopsDelivering_returnsPromptly()
     {
-        Controller controller(0, 5, 640, 480);
+        Controller controller(demo, 0, 5, 640, 480);
         PipelineProbe probe;
         probe.attach(controller.processingThread);
         controller.captureThread->start(QThread::IdlePriority);
@@ -146,7 +137,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("teardown.mp4");
-        auto controller = std::make_unique<Controller>(0, 5, 640, 480);
+        auto controller = std::make_unique<Controller>(demo, 0, 5, 640, 480);
         PipelineProbe probe;
         probe.attach(controller->processingThread);
         controller->captureThread->start(QThread::IdlePriority);
@@ -169,7 +160,7 @@ private slots:
 
     void changeSize_onStoppedThread_onlySetsSize()
     {
-        Controller controller(0, 5, 640, 480);
+        Controller controller(demo, 0, 5, 640, 480);
         QTest::ignoreMessage(QtDebugMsg, "fourcc = 3 R G B");
         controller.captureThread->changeSize(1920, 1080);
         QCOMPARE(controller.getInputSourceWidth(), 1920);
@@ -180,7 +171,7 @@ private slots:
 
     void changeSize_onRunningThread_restartsWithNewSize()
     {
-        Controller controller(0, 5, 640, 480);
+        Controller controller(demo, 0, 5, 640, 480);
         PipelineProbe probe;
         probe.attach(controller.processingThread);
         controller.captureThread->start(QThread::IdlePriority);
@@ -199,9 +190,9 @@ private slots:
 
     void streamSource_feedsPipelineAndEndsCleanly()
     {
-        useSource("videotestsrc num-buffers=20 ! video/x-raw,width=320,height=240 ! videoconvert ! "
-                  "video/x-raw,format=BGR ! appsink");
-        Controller controller(0, 5, 1280, 1024);
+        Controller controller(pipeline("videotestsrc num-buffers=20 ! video/x-raw,width=320,height=240 ! "
+                                       "videoconvert ! video/x-raw,format=BGR ! appsink"),
+                              0, 5, 1280, 1024);
         QCOMPARE(controller.getInputSourceWidth(), 320);
         PipelineProbe probe;
         probe.attach(controller.processingThread);

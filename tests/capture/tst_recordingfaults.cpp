@@ -1,4 +1,4 @@
-#include "app/commandlineoptions.h"
+#include "capture/camerasource.h"
 #include "capture/capturethread.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
@@ -191,13 +191,10 @@ private slots:
 
     void cameraSilence_countsTheCamerasGapsOnly()
     {
-        CommandLineOptions options;
-        options.cameraSource = "videotestsrc num-buffers=20 ! video/x-raw,width=320,height=240 ! videoconvert ! "
-                               "appsink";
-        CommandLineOptions::setActive(options);
+        const CameraSource source = CameraSource::stream(
+            "videotestsrc num-buffers=20 ! video/x-raw,width=320,height=240 ! videoconvert ! appsink", QString());
         ImageBuffer buffer(5);
-        CaptureThread capture(&buffer, 0, 320, 240);
-        CommandLineOptions::setActive(CommandLineOptions());
+        CaptureThread capture(&buffer, source, 0, 320, 240);
         QVERIFY(capture.isCameraConnected());
         QCOMPARE(capture.msSinceLastFrame(), qint64(0));
 

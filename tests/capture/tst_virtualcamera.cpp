@@ -1,7 +1,7 @@
-#include "app/commandlineoptions.h"
-#include "capture/cameradevice.h"
+#include "capture/camerasource.h"
 #include "capture/capturethread.h"
 #include "capture/virtualcamera.h"
+#include "platform/cameradevice.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -15,9 +15,6 @@ private slots:
     void init()
     {
         VirtualCamera::setPlugged(true);
-        CommandLineOptions demo;
-        demo.demo = true;
-        CommandLineOptions::setActive(demo);
     }
 
     void nearestSize_data()
@@ -102,18 +99,18 @@ private slots:
         QVERIFY(replugged.read(frame));
     }
 
-    void open_choosesCameraFromOptions()
+    void open_choosesCameraFromSource()
     {
-        std::unique_ptr<CameraDevice> demo = CameraDevice::open(-1);
+        std::unique_ptr<CameraDevice> demo = CameraSource::demo().open(-1);
         QVERIFY(demo->isOpened());
         QCOMPARE(demo->frameWidth(), 1280);
         QCOMPARE(demo->frameHeight(), 1024);
 
-        CommandLineOptions source;
-        source.cameraSource = "videotestsrc num-buffers=5 ! video/x-raw,width=320,height=200 ! videoconvert ! "
-                              "video/x-raw,format=BGR ! appsink";
-        CommandLineOptions::setActive(source);
-        std::unique_ptr<CameraDevice> stream = CameraDevice::open(0);
+        const CameraSource source = CameraSource::stream(
+            "videotestsrc num-buffers=5 ! video/x-raw,width=320,height=200 ! videoconvert ! "
+            "video/x-raw,format=BGR ! appsink",
+            QString());
+        std::unique_ptr<CameraDevice> stream = source.open(0);
         QVERIFY(stream->isOpened());
         cv::Mat frame;
         QVERIFY(stream->read(frame));
@@ -121,8 +118,7 @@ private slots:
         QCOMPARE(frame.rows, 200);
         QCOMPARE(frame.type(), CV_8UC3);
 
-        CommandLineOptions::setActive(CommandLineOptions());
-        QVERIFY(!CameraDevice::open(-1)->isOpened());
+        QVERIFY(!CameraSource::v4l2(QString()).open(-1)->isOpened());
     }
 
     void isCamSize_data()
@@ -141,10 +137,8 @@ private slots:
         QFETCH(bool, demo);
         QFETCH(QSize, size);
         QFETCH(bool, expected);
-        CommandLineOptions options;
-        options.demo = demo;
-        CommandLineOptions::setActive(options);
-        QCOMPARE(::isCamSize(-1, size.width(), size.height()), expected);
+        const CameraSource source = demo ? CameraSource::demo() : CameraSource::v4l2(QString());
+        QCOMPARE(::isCamSize(source, -1, size.width(), size.height()), expected);
     }
 };
 

@@ -1,22 +1,14 @@
 #include "tests/common/demowindow.h"
 
-#include "app/commandlineoptions.h"
-#include "app/globalsettings.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasource.h"
 #include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
+#include "common/globalsettings.h"
 #include "tests/common/testenvironment.h"
 
 #include <QtTest>
-
-void DemoWindow::useVirtualCamera()
-{
-    CommandLineOptions options;
-    options.demo = true;
-    CommandLineOptions::setActive(options);
-    TestEnvironment::setIdentity();
-}
 
 void DemoWindow::freshStart()
 {
@@ -30,7 +22,7 @@ void DemoWindow::connect(std::unique_ptr<MainWindow> &window, int storedType, co
     GlobalSettings *settings = GlobalSettings::instance();
     settings->lastDeviceType = storedType;
     settings->videoSize = storedSize;
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<MainWindow>(CameraSource::demo());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->doCameraTimer();

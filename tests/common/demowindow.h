@@ -10,12 +10,11 @@ class MainWindow;
 class DemoWindow
 {
 public:
-    // Makes every window of this test program use the virtual camera (call once).
-    static void useVirtualCamera();
     // A first run: camera plugged in, empty HOME, settings loaded afresh.
     static void freshStart();
-    // Builds and shows the window on the stored model and size, connects the camera
-    // and waits for the first picture; the test fails (check currentTestFailed) if not.
+    // Builds and shows the window on the virtual camera with the stored model and size,
+    // connects the camera and waits for the first picture; the test fails (check
+    // currentTestFailed) if not.
     static void connect(std::unique_ptr<MainWindow> &window, int storedType = 1,
                         const QSize &storedSize = QSize(1280, 1024));
 };

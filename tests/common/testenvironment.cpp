@@ -1,7 +1,6 @@
 #include "tests/common/testenvironment.h"
 
-#include "app/globalsettings.h"
-#include "app/startup.h"
+#include "common/globalsettings.h"
 
 #include <QDir>
 #include <QtTest>
@@ -18,7 +17,7 @@ void TestEnvironment::resetHome()
 
 void TestEnvironment::setIdentity()
 {
-    Startup::setIdentity();
+    GlobalSettings::setIdentity();
 }
 
 void TestEnvironment::resetSettings()

@@ -1,5 +1,5 @@
-#include "app/automationclient.h"
-#include "app/automationserver.h"
+#include "automation/automationclient.h"
+#include "automation/automationserver.h"
 #include "tests/common/pixelstatistics.h"
 
 #include <QCoreApplication>

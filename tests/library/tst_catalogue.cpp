@@ -1,4 +1,4 @@
-#include "library/photo.h"
+#include "common/photo.h"
 #include "library/photoview.h"
 #include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"

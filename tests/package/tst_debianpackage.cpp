@@ -1,4 +1,4 @@
-#include "app/automationclient.h"
+#include "automation/automationclient.h"
 #include "tests/common/testenvironment.h"
 
 #include <QDir>

@@ -1,0 +1,64 @@
+#include "capture/camerasource.h"
+
+#include "capture/demodeviceregistry.h"
+#include "capture/streamcameradevice.h"
+#include "capture/virtualcamera.h"
+#include "platform/sysfsdeviceregistry.h"
+#include "platform/v4l2cameradevice.h"
+
+CameraSource::CameraSource(Kind kind, const QString &stream, const QString &sysfsRoot)
+    : m_kind(kind)
+    , m_stream(stream)
+    , m_sysfsRoot(sysfsRoot)
+{
+}
+
+CameraSource CameraSource::v4l2(const QString &sysfsRoot)
+{
+    return CameraSource(Kind::V4l2, QString(), sysfsRoot);
+}
+
+CameraSource CameraSource::demo()
+{
+    return CameraSource(Kind::Demo, QString(), QString());
+}
+
+CameraSource CameraSource::stream(const QString &source, const QString &sysfsRoot)
+{
+    return CameraSource(Kind::Stream, source, sysfsRoot);
+}
+
+CameraSource::Kind CameraSource::kind() const
+{
+    return m_kind;
+}
+
+QString CameraSource::streamSource() const
+{
+    return m_stream;
+}
+
+QString CameraSource::sysfsRoot() const
+{
+    return m_sysfsRoot;
+}
+
+std::unique_ptr<CameraDevice> CameraSource::open(int deviceIndex) const
+{
+    switch (m_kind) {
+    case Kind::Demo:
+        return std::make_unique<VirtualCamera>();
+    case Kind::Stream:
+        return std::make_unique<StreamCameraDevice>(m_stream);
+    case Kind::V4l2:
+        break;
+    }
+    return std::make_unique<V4l2CameraDevice>(deviceIndex);
+}
+
+std::unique_ptr<DeviceRegistry> CameraSource::createRegistry() const
+{
+    if (m_kind == Kind::Demo)
+        return std::make_unique<DemoDeviceRegistry>();
+    return std::make_unique<SysfsDeviceRegistry>(m_sysfsRoot);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class CameraDevice;
+class DeviceRegistry;
+
+// Where a run takes its camera from, decided once at start-up and handed down to
+// whatever opens cameras or looks for them: the system's V4L2 cameras (found
+// through a sysfs tree), the built-in virtual microscope, or a video file or
+// GStreamer pipeline standing in for the camera.
+class CameraSource
+{
+public:
+    enum class Kind { V4l2, Demo, Stream };
+
+    // The system's V4L2 cameras, found through the sysfs tree at sysfsRoot.
+    static CameraSource v4l2(const QString &sysfsRoot);
+    // The built-in virtual microscope, found as an attached type 1 camera while plugged in.
+    static CameraSource demo();
+    // A video file or GStreamer pipeline opened in place of any camera index; the
+    // window still looks for a supported camera in the sysfs tree at sysfsRoot.
+    static CameraSource stream(const QString &source, const QString &sysfsRoot);
+
+    Kind kind() const;
+    // The file or pipeline of a Stream source; empty otherwise.
+    QString streamSource() const;
+    // The sysfs tree camera detection reads (V4l2 and Stream sources); empty for Demo.
+    QString sysfsRoot() const;
+
+    // Opens the camera behind deviceIndex. Never null; check isOpened().
+    std::unique_ptr<CameraDevice> open(int deviceIndex) const;
+    // A registry of the attached devices as camera detection is to see them.
+    std::unique_ptr<DeviceRegistry> createRegistry() const;
+
+private:
+    CameraSource(Kind kind, const QString &stream, const QString &sysfsRoot);
+
+    Kind m_kind;
+    QString m_stream;
+    QString m_sysfsRoot;
+};

@@ -1,0 +1,94 @@
+#include "common/commandlineoptions.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QSize parseResolution(const QString &text)
+{
+    static const QRegularExpression pattern("^(\\d{1,5})[xX*](\\d{1,5})$");
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return QSize();
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+} // namespace
+
+CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
+{
+    CommandLineOptions options;
+    auto fail = [&options](const QString &message) {
+        if (options.error.isEmpty())
+            options.error = message;
+    };
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        auto takeValue = [&](QString *value) {
+            if (i + 1 >= arguments.size()) {
+                fail(QString("%1 needs a value").arg(arg));
+                return false;
+            }
+            *value = arguments.at(++i);
+            return true;
+        };
+        QString value;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version" || arg == "-v") {
+            options.version = true;
+        } else if (arg == "--demo") {
+            options.demo = true;
+        } else if (arg == "--date-time") {
+            options.dateTime = true;
+        } else if (arg == "--camera-source") {
+            takeValue(&options.cameraSource);
+        } else if (arg == "--resolution") {
+            if (takeValue(&value)) {
+                options.resolution = parseResolution(value);
+                if (!options.resolution.isValid())
+                    fail(QString("--resolution expects WIDTHxHEIGHT, not \"%1\"").arg(value));
+            }
+        } else if (arg == "--photo") {
+            takeValue(&options.photoFile);
+        } else if (arg == "--record") {
+            if (takeValue(&value)) {
+                bool ok = false;
+                options.recordSeconds = value.toDouble(&ok);
+                if (!ok || options.recordSeconds <= 0.0)
+                    fail(QString("--record expects a positive number of seconds, not \"%1\"").arg(value));
+                else
+                    takeValue(&options.recordFile);
+            }
+        } else {
+            fail(QString("unknown option \"%1\"").arg(arg));
+        }
+    }
+    if (!options.photoFile.isEmpty() && !options.recordFile.isEmpty())
+        fail("--photo and --record cannot be used together");
+    if (options.demo && !options.cameraSource.isEmpty())
+        fail("--demo and --camera-source cannot be used together");
+    return options;
+}
+
+QString CommandLineOptions::helpText(const QString &programName)
+{
+    return QString(
+        "Usage: %1 [options]\n"
+        "Live view, photos and videos for USB digital microscope cameras.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help                 Show this help and exit.\n"
+        "  -v, --version              Show the version and exit.\n"
+        "  --demo                     Use the built-in virtual microscope camera.\n"
+        "  --camera-source SRC        Open SRC (a video file, or a GStreamer pipeline\n"
+        "                             ending in appsink) in place of the camera.\n"
+        "\n"
+        "Headless capture (no window):\n"
+        "  --photo FILE               Save one JPEG of the next frame and exit.\n"
+        "  --record SECONDS FILE      Record an MP4 for SECONDS and exit.\n"
+        "  --resolution WxH           Ask the camera for this frame size.\n"
+        "  --date-time                Stamp the date and time on the frames.\n")
+        .arg(programName);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for. Parsed before any application object exists,
+// so that --help, --version and headless capture never need a display.
+struct CommandLineOptions
+{
+    bool help = false;
+    bool version = false;
+    bool demo = false;            // use the built-in virtual microscope camera
+    QString cameraSource;         // a video file or GStreamer pipeline in place of the camera
+    QSize resolution;             // headless capture: requested frame size (invalid = stored size)
+    QString photoFile;            // headless capture: save one JPEG here
+    QString recordFile;           // headless capture: record into this MP4
+    double recordSeconds = 0.0;
+    bool dateTime = false;        // headless capture: stamp date and time
+    QString error;                // non-empty when the arguments could not be understood
+
+    // True when the run takes a photo or records without opening a window.
+    bool headless() const { return !photoFile.isEmpty() || !recordFile.isEmpty(); }
+
+    // Parses the arguments (the first is the program name).
+    static CommandLineOptions parse(const QStringList &arguments);
+    // The text printed for --help.
+    static QString helpText(const QString &programName);
+};

@@ -1,0 +1,3 @@
+#include "platform/cameradevice.h"
+
+CameraDevice::~CameraDevice() = default;

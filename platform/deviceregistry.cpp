@@ -1,0 +1,3 @@
+#include "platform/deviceregistry.h"
+
+DeviceRegistry::~DeviceRegistry() = default;

@@ -1,0 +1,61 @@
+#include "platform/v4l2cameradevice.h"
+
+#include "platform/framebgr.h"
+
+V4l2CameraDevice::V4l2CameraDevice(int deviceIndex)
+{
+    if (deviceIndex < 0)
+        return;
+    if (!m_capture.open(deviceIndex, cv::CAP_V4L2))
+        return;
+    m_capture.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
+    readBackFormat();
+}
+
+bool V4l2CameraDevice::isOpened() const
+{
+    return m_capture.isOpened();
+}
+
+void V4l2CameraDevice::requestFrameSize(int width, int height)
+{
+    if (!m_capture.isOpened())
+        return;
+    // A format change may reset the pixel format, so MJPG is asked for again.
+    m_capture.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
+    m_capture.set(cv::CAP_PROP_FRAME_WIDTH, width);
+    m_capture.set(cv::CAP_PROP_FRAME_HEIGHT, height);
+    readBackFormat();
+}
+
+int V4l2CameraDevice::frameWidth() const
+{
+    return m_width;
+}
+
+int V4l2CameraDevice::frameHeight() const
+{
+    return m_height;
+}
+
+int V4l2CameraDevice::fourcc() const
+{
+    return m_fourcc;
+}
+
+bool V4l2CameraDevice::read(cv::Mat &frame)
+{
+    if (!m_capture.isOpened() || !m_capture.read(m_raw) || m_raw.empty())
+        return false;
+    if (!FrameBgr::convert(m_raw, m_bgr))
+        return false;
+    frame = m_bgr;
+    return true;
+}
+
+void V4l2CameraDevice::readBackFormat()
+{
+    m_width = static_cast<int>(m_capture.get(cv::CAP_PROP_FRAME_WIDTH));
+    m_height = static_cast<int>(m_capture.get(cv::CAP_PROP_FRAME_HEIGHT));
+    m_fourcc = static_cast<int>(m_capture.get(cv::CAP_PROP_FOURCC));
+}

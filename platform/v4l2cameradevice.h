@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/cameradevice.h"
+
+#include <opencv2/videoio.hpp>
+
+#include <atomic>
+
+// A V4L2 camera opened by its index in the list of video capture devices.
+// Asks for MJPG first, because UVC microscopes deliver their large frame sizes
+// at full rate over USB 2.0 only in that format, and falls back to what the
+// camera offers otherwise.
+class V4l2CameraDevice : public CameraDevice
+{
+public:
+    explicit V4l2CameraDevice(int deviceIndex);
+
+    bool isOpened() const override;
+    void requestFrameSize(int width, int height) override;
+    int frameWidth() const override;
+    int frameHeight() const override;
+    int fourcc() const override;
+    bool read(cv::Mat &frame) override;
+
+private:
+    void readBackFormat();
+
+    cv::VideoCapture m_capture;
+    cv::Mat m_raw;
+    cv::Mat m_bgr;
+    std::atomic<int> m_width{0};
+    std::atomic<int> m_height{0};
+    std::atomic<int> m_fourcc{0};
+};
