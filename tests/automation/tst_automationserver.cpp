@@ -1,5 +1,6 @@
 #include "automation/automationclient.h"
 #include "automation/automationserver.h"
+#include "automation/objectfinder.h"
 #include "capture/framelabel.h"
 
 #include <QAction>
@@ -181,9 +182,56 @@ private slots:
         QVERIFY(actionState.value("checked").toBool());
         // The icon is told by its pixels, which the picture it was made of shares.
         QCOMPARE(actionState.value("iconHash").toString(),
-                 AutomationServer::pixelHash(QImage(":/new/res/32/video-camera1.png")));
-        QVERIFY(actionState.value("iconHash") != AutomationServer::pixelHash(QImage(":/new/res/32/video-camera.png")));
+                 ObjectFinder::pixelHash(QImage(":/new/res/32/video-camera1.png")));
+        QVERIFY(actionState.value("iconHash") != ObjectFinder::pixelHash(QImage(":/new/res/32/video-camera.png")));
         QCOMPARE(spin->value(), 7);
+    }
+
+    void handle_routesEachCommandOrSaysWhyNot_data()
+    {
+        QTest::addColumn<QJsonObject>("request");
+        QTest::addColumn<QJsonObject>("reply");
+        const auto failed = [](const QString &error) { return QJsonObject{{"ok", false}, {"error", error}}; };
+        QTest::addRow("unknown command on an object")
+            << QJsonObject{{"cmd", "wave"}, {"name", "actionVideo"}} << failed("unknown command \"wave\"");
+        QTest::addRow("object commands need the object")
+            << QJsonObject{{"cmd", "state"}, {"name", "noSuchWidget"}} << failed("no object \"noSuchWidget\"");
+        QTest::addRow("unknown command without an object")
+            << QJsonObject{{"cmd", "wave"}, {"name", "noSuchWidget"}} << failed("no object \"noSuchWidget\"");
+        QTest::addRow("find answers for a missing object")
+            << QJsonObject{{"cmd", "find"}, {"name", "noSuchWidget"}} << QJsonObject{{"ok", true}, {"found", false}};
+        QTest::addRow("find answers for a present object")
+            << QJsonObject{{"cmd", "find"}, {"name", "actionVideo"}} << QJsonObject{{"ok", true}, {"found", true}};
+        QTest::addRow("keys into a missing widget")
+            << QJsonObject{{"cmd", "key"}, {"name", "noSuchWidget"}, {"key", "Esc"}} << failed("no widget to type into");
+        QTest::addRow("mouse on an action")
+            << QJsonObject{{"cmd", "mouse"}, {"name", "actionVideo"}} << failed("mouse input needs a widget");
+        QTest::addRow("close on an action")
+            << QJsonObject{{"cmd", "close"}, {"name", "actionVideo"}} << failed("only widgets can be closed");
+        QTest::addRow("trigger on a window") << QJsonObject{{"cmd", "trigger"}, {"name", "MainWindow"}}
+                                             << failed("only actions and buttons can be triggered");
+        QTest::addRow("property that is not there")
+            << QJsonObject{{"cmd", "property"}, {"name", "MainWindow"}, {"property", "nope"}}
+            << failed("no property \"nope\"");
+        QTest::addRow("answer without a dialog")
+            << QJsonObject{{"cmd", "answer"}, {"button", "Yes"}} << failed("no dialog waits for an answer");
+    }
+
+    void handle_routesEachCommandOrSaysWhyNot()
+    {
+        QFETCH(QJsonObject, request);
+        QFETCH(QJsonObject, reply);
+        QMainWindow window;
+        window.setObjectName("MainWindow");
+        auto *action = new QAction("&Video", &window);
+        action->setObjectName("actionVideo");
+
+        const QString socketPath = root.filePath("routes/socket");
+        qputenv(AutomationServer::environmentVariable(), QFile::encodeName(socketPath));
+        std::unique_ptr<AutomationServer> server(AutomationServer::startFromEnvironment(nullptr));
+        qunsetenv(AutomationServer::environmentVariable());
+        QVERIFY(server);
+        QCOMPARE(server->handle(request), reply);
     }
 
     void trigger_thatOpensAModalBox_repliesFirstAndTheBoxCanBeAnswered()

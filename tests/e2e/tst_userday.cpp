@@ -1,5 +1,5 @@
 #include "automation/automationclient.h"
-#include "automation/automationserver.h"
+#include "automation/objectfinder.h"
 #include "tests/common/pixelstatistics.h"
 
 #include <QCoreApplication>
@@ -147,7 +147,7 @@ private:
     {
         return call({{"cmd", "property"}, {"name", name}, {"property", property}}).value("value");
     }
-    // The pixels of the "Video" icon, as AutomationServer::pixelHash() gives them.
+    // The pixels of the "Video" icon, as ObjectFinder::pixelHash() gives them.
     QString videoIcon() { return state("actionVideo").value("iconHash").toString(); }
     int paints() { return call({{"cmd", "paints"}, {"name", "frameLabel"}}).value("count").toInt(); }
 
@@ -360,8 +360,8 @@ private slots:
 
     void recording_ofThreeSeconds_isListedAndPlayable()
     {
-        const QString restingIcon = AutomationServer::pixelHash(QImage(":/new/res/32/video-camera.png"));
-        const QString blinkingIcon = AutomationServer::pixelHash(QImage(":/new/res/32/video-camera1.png"));
+        const QString restingIcon = ObjectFinder::pixelHash(QImage(":/new/res/32/video-camera.png"));
+        const QString blinkingIcon = ObjectFinder::pixelHash(QImage(":/new/res/32/video-camera1.png"));
         QVERIFY(!restingIcon.isEmpty() && restingIcon != blinkingIcon);
         QCOMPARE(videoIcon(), restingIcon);
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionVideo"}}));
