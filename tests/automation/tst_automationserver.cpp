@@ -2,6 +2,7 @@
 #include "automation/automationserver.h"
 #include "automation/objectfinder.h"
 #include "capture/framelabel.h"
+#include "tests/common/testenvironment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLocalServer>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -232,6 +234,57 @@ private slots:
         qunsetenv(AutomationServer::environmentVariable());
         QVERIFY(server);
         QCOMPARE(server->handle(request), reply);
+    }
+
+    void commandLineTool_sendsArgumentsOrInputLinesAndPrintsReplies()
+    {
+        const QString socketPath = root.filePath("tool/socket");
+        qputenv(AutomationServer::environmentVariable(), QFile::encodeName(socketPath));
+        std::unique_ptr<AutomationServer> server(AutomationServer::startFromEnvironment(nullptr));
+        qunsetenv(AutomationServer::environmentVariable());
+        QVERIFY(server);
+
+        // The tool blocks on its replies, so this thread's loop turns while it runs.
+        auto run = [](const QStringList &arguments, const QByteArray &input, QStringList *lines) {
+            QProcess tool;
+            tool.start(TestEnvironment::binaryDir() + "/brennic-automation", arguments);
+            if (!tool.waitForStarted(10000))
+                return -1;
+            tool.write(input);
+            tool.closeWriteChannel();
+            QElapsedTimer waited;
+            waited.start();
+            while (tool.state() != QProcess::NotRunning && waited.elapsed() < 30000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                tool.waitForFinished(10);
+            }
+            *lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        };
+        const auto json = [](const QJsonObject &object) {
+            return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        };
+
+        // Requests as arguments: any failure makes the exit status 1.
+        QStringList lines;
+        QCOMPARE(run({socketPath, json({{"cmd", "ping"}}), json({{"cmd", "wave"}, {"name", "nothing"}})},
+                     QByteArray(), &lines),
+                 1);
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject ping = QJsonDocument::fromJson(lines.at(0).toUtf8()).object();
+        QVERIFY(ping.value("ok").toBool());
+        QCOMPARE(ping.value("pid").toInt(), int(QCoreApplication::applicationPid()));
+        QCOMPARE(lines.at(1), json({{"ok", false}, {"error", "no object \"nothing\""}}));
+
+        // Requests on standard input, one a line; blank lines are passed over.
+        const QString input = json({{"cmd", "windows"}}) + "\n\n" + json({{"cmd", "find"}, {"name", "x"}}) + "\n";
+        QCOMPARE(run({socketPath}, input.toUtf8(), &lines), 0);
+        QCOMPARE(lines, QStringList({json({{"ok", true}, {"windows", QJsonArray()}}),
+                                     json({{"ok", true}, {"found", false}})}));
+
+        // Nobody listening.
+        QCOMPARE(run({root.filePath("nobody/socket")}, QByteArray(), &lines), 2);
+        QVERIFY(lines.isEmpty());
     }
 
     void trigger_thatOpensAModalBox_repliesFirstAndTheBoxCanBeAnswered()
