@@ -52,6 +52,15 @@ private:
         worker.join();
     }
 
+    // A server started the way the program starts it, listening at socketPath.
+    static std::unique_ptr<AutomationServer> startServer(const QString &socketPath)
+    {
+        qputenv(AutomationServer::environmentVariable(), QFile::encodeName(socketPath));
+        std::unique_ptr<AutomationServer> server(AutomationServer::startFromEnvironment(nullptr));
+        qunsetenv(AutomationServer::environmentVariable());
+        return server;
+    }
+
     static int mode(const QString &path)
     {
         struct stat info;
@@ -158,9 +167,7 @@ private slots:
         window.show();
 
         const QString socketPath = root.filePath("commands/socket");
-        qputenv(AutomationServer::environmentVariable(), QFile::encodeName(socketPath));
-        std::unique_ptr<AutomationServer> server(AutomationServer::startFromEnvironment(nullptr));
-        qunsetenv(AutomationServer::environmentVariable());
+        const std::unique_ptr<AutomationServer> server = startServer(socketPath);
         QVERIFY(server);
 
         QJsonObject title, missing, status, byText, setReply, spinState, actionState;
@@ -229,9 +236,7 @@ private slots:
         action->setObjectName("actionVideo");
 
         const QString socketPath = root.filePath("routes/socket");
-        qputenv(AutomationServer::environmentVariable(), QFile::encodeName(socketPath));
-        std::unique_ptr<AutomationServer> server(AutomationServer::startFromEnvironment(nullptr));
-        qunsetenv(AutomationServer::environmentVariable());
+        const std::unique_ptr<AutomationServer> server = startServer(socketPath);
         QVERIFY(server);
         QCOMPARE(server->handle(request), reply);
     }
@@ -239,9 +244,7 @@ private slots:
     void commandLineTool_sendsArgumentsOrInputLinesAndPrintsReplies()
     {
         const QString socketPath = root.filePath("tool/socket");
-        qputenv(AutomationServer::environmentVariable(), QFile::encodeName(socketPath));
-        std::unique_ptr<AutomationServer> server(AutomationServer::startFromEnvironment(nullptr));
-        qunsetenv(AutomationServer::environmentVariable());
+        const std::unique_ptr<AutomationServer> server = startServer(socketPath);
         QVERIFY(server);
 
         // The tool blocks on its replies, so this thread's loop turns while it runs.
@@ -299,9 +302,7 @@ private slots:
         window.show();
 
         const QString socketPath = root.filePath("modal/socket");
-        qputenv(AutomationServer::environmentVariable(), QFile::encodeName(socketPath));
-        std::unique_ptr<AutomationServer> server(AutomationServer::startFromEnvironment(nullptr));
-        qunsetenv(AutomationServer::environmentVariable());
+        const std::unique_ptr<AutomationServer> server = startServer(socketPath);
         QVERIFY(server);
 
         QJsonObject triggered, modal, answered;
@@ -333,9 +334,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const QString socketPath = root.filePath("mouse/socket");
-        qputenv(AutomationServer::environmentVariable(), QFile::encodeName(socketPath));
-        std::unique_ptr<AutomationServer> server(AutomationServer::startFromEnvironment(nullptr));
-        qunsetenv(AutomationServer::environmentVariable());
+        const std::unique_ptr<AutomationServer> server = startServer(socketPath);
         QVERIFY(server);
 
         bool draggingMidway = false;
