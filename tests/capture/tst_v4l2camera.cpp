@@ -3,10 +3,10 @@
 // OpenCV's own V4L2 backend, MJPG asked for, the nearest offered size taken and
 // the camera's frames decoded.
 
-#include "app/cameradetection.h"
-#include "app/commandlineoptions.h"
+#include "capture/cameradetection.h"
 #include "capture/specimen.h"
-#include "capture/v4l2cameradevice.h"
+#include "platform/sysfsdeviceregistry.h"
+#include "platform/v4l2cameradevice.h"
 #include "tests/v4l2/cameradescription.h"
 #include "tests/v4l2/v4l2testcamera.h"
 
@@ -76,7 +76,6 @@ private slots:
         QVERIFY(scratch.isValid());
         sysfs = scratch.filePath("sys");
         qputenv("BRENNIC_SYSFS_ROOT", sysfs.toUtf8());
-        CommandLineOptions::setActive(CommandLineOptions());
 
         // A microscope whose product string the driver cuts inside a character.
         QFile longName(V4l2TestCamera::description("longname"));
@@ -143,7 +142,7 @@ private slots:
         std::vector<CameraDescription> described;
         QVERIFY(plugIn(cameras, &described));
 
-        const CameraDetection found = detectCamera();
+        const CameraDetection found = detectCamera(SysfsDeviceRegistry(sysfs));
         QCOMPARE(found.deviceType, deviceType);
         QCOMPARE(found.cameraIndex, cameraIndex);
         QCOMPARE(found.deviceName, deviceName);
