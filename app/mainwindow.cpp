@@ -3,16 +3,14 @@
 #include "app/mainwindowform.h"
 #include "app/translationfolders.h"
 #include "capture/cameradetection.h"
+#include "capture/camerasession.h"
 #include "capture/capturethread.h"
-#include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
-#include "capture/processingthread.h"
 #include "common/globalsettings.h"
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
 #include "library/photoview.h"
-#include "platform/deviceregistry.h"
 #include "platform/heaptrimmer.h"
 
 #include <QAction>
@@ -66,9 +64,8 @@ void withWaitCursor(Work work)
 MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<MainWindowForm>())
+    , session(new CameraSession(source, this))
     , prompts(QtPrompts::instance())
-    , cameraSource(source)
-    , deviceRegistry(source.createRegistry())
 {
     processingFlags.dateTime = false;
     hoverActive = false;
@@ -90,10 +87,15 @@ MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
     statusBar()->setSizeGripEnabled(false);
 
-    connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
-    connect(frameWatchdog, &QTimer::timeout, this, &MainWindow::doFrameWatchdog);
-    if (!controller)
-        cameraTimer->start(1500);
+    connect(session, &CameraSession::retryDue, this, &MainWindow::doCameraTimer);
+    connect(session, &CameraSession::cameraLost, this, &MainWindow::cameraLost);
+    connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
+    connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
+    connect(session, &CameraSession::recordingInterrupted, this, &MainWindow::doRecordingInterrupted);
+    connect(this, &MainWindow::startCapture, session, &CameraSession::startRecording);
+    connect(this, &MainWindow::stopCapture, session, &CameraSession::stopRecording);
+    connect(this, &MainWindow::newProcessingFlags, session, &CameraSession::setProcessingFlags);
+    session->retryLater();
 
     statusBar()->setSizeGripEnabled(false);
     adjustSize();
@@ -102,8 +104,7 @@ MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
 MainWindow::~MainWindow()
 {
     iconTimer->stop();
-    cameraTimer->stop();
-    frameWatchdog->stop();
+    session->retryTimer()->stop();
     messageLabel.reset();
     disconnectCamera();
     // A recording still open at the end was finished by the teardown; its end report
@@ -119,9 +120,6 @@ void MainWindow::initGui()
 
     iconTimer = new QTimer(this);
     videoSize = QSize(640, 480);
-    cameraTimer = new QTimer(this);
-    frameWatchdog = new QTimer(this);
-    frameWatchdog->setInterval(frameWatchdogIntervalMs);
     new HeapTrimmer(this);
 
     messageLabel = std::make_unique<QLabel>();
@@ -225,10 +223,30 @@ int MainWindow::halvedDotsPerMeter(int dotsPerMeter)
     return int(dotsPerMeter * 0.5 + 0.5);
 }
 
+Controller *MainWindow::cameraController() const
+{
+    return session->controller();
+}
+
+int MainWindow::currentCameraIndex() const
+{
+    return session->cameraIndex();
+}
+
+QTimer *MainWindow::cameraRetryTimer() const
+{
+    return session->retryTimer();
+}
+
+QTimer *MainWindow::frameWatchdogTimer() const
+{
+    return session->frameWatchdog();
+}
+
 void MainWindow::doCameraTimer()
 {
-    if (controller) {
-        cameraTimer->stop();
+    if (session->isOpen()) {
+        session->retryTimer()->stop();
         return;
     }
     const QSize stored = GlobalSettings::instance()->videoSize;
@@ -256,7 +274,7 @@ void MainWindow::showResolutionEntries(int deviceType)
     case 2:
     case 7:
         shown = {ui->action640_480, ui->action1280_720};
-        if (isCamSize(cameraSource, cameraIndex, 1280, 1024))
+        if (isCamSize(session->source(), session->cameraIndex(), 1280, 1024))
             shown << ui->action1280_1024;
         shown << ui->action1920_1080;
         break;
@@ -269,7 +287,7 @@ void MainWindow::showResolutionEntries(int deviceType)
 
 void MainWindow::connectToCamera(int width, int height)
 {
-    if (controller)
+    if (session->isOpen())
         disconnectCamera();
 
     for (QAction *entry : ui->menuPreview_Size->actions()) {
@@ -277,9 +295,9 @@ void MainWindow::connectToCamera(int width, int height)
         entry->setVisible(false);
     }
 
-    const CameraDetection detection = detectCamera(*deviceRegistry);
+    const CameraDetection detection = session->detect();
     const int deviceType = detection.deviceType;
-    cameraIndex = detection.cameraIndex;
+    const int cameraIndex = detection.cameraIndex;
 
     GlobalSettings *settings = GlobalSettings::instance();
     const QSize requested = requestedLiveSize(deviceType, settings->lastDeviceType, QSize(width, height));
@@ -304,29 +322,12 @@ void MainWindow::connectToCamera(int width, int height)
         command->setEnabled(true);
     }
 
-    bufferCapacity = 5;
-    controller = std::make_unique<Controller>(cameraSource, cameraIndex, bufferCapacity, requested.width(),
-                                              requested.height());
-
-    if (!controller->captureThread->isCameraConnected()) {
+    if (!session->open(cameraIndex, requested)) {
         // A camera that is found but cannot be opened (busy, or gone again) is
         // reported like a missing one, and the attempts go on.
-        disconnectCamera();
         showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));
         return;
     }
-
-    ProcessingThread *processing = controller->processingThread;
-    connect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame, Qt::QueuedConnection);
-    connect(processing, &ProcessingThread::captureStatus, this, &MainWindow::VideoCaptureStatus,
-            Qt::QueuedConnection);
-    connect(processing, &ProcessingThread::recordingInterrupted, this, &MainWindow::doRecordingInterrupted,
-            Qt::QueuedConnection);
-    connect(this, &MainWindow::startCapture, processing, &ProcessingThread::startAvi, Qt::QueuedConnection);
-    connect(this, &MainWindow::stopCapture, processing, &ProcessingThread::stopAvi, Qt::QueuedConnection);
-    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
-    connect(this, &MainWindow::newProcessingFlags, processing, &ProcessingThread::updateProcessingFlags,
-            Qt::QueuedConnection);
 
     ui->actionON->setChecked(settings->showDateTime);
     if (!settings->showDateTime)
@@ -336,9 +337,7 @@ void MainWindow::connectToCamera(int width, int height)
 
     // Lowest priority short of idle: on Linux idle means SCHED_IDLE, under which any
     // other busy process (the encoder included) starves the camera and frames are lost.
-    controller->captureThread->start(QThread::LowPriority);
-    processing->start(QThread::InheritPriority);
-    frameWatchdog->start();
+    session->start(QThread::LowPriority, true);
 }
 
 void MainWindow::showNoCameraMessage()
@@ -372,44 +371,16 @@ void MainWindow::showCameraMessage(const QString &text)
 
 void MainWindow::disconnectCamera()
 {
-    if (!controller)
-        return;
-    frameWatchdog->stop();
-    ProcessingThread *processing = controller->processingThread;
-    disconnect(processing, &ProcessingThread::newFrame, this, &MainWindow::updateFrame);
-    disconnect(this, &MainWindow::newProcessingFlags, processing, &ProcessingThread::updateProcessingFlags);
-
-    if (processing->isRunning())
-        controller->stopProcessingThread();
-    if (controller->captureThread->isRunning())
-        controller->stopCaptureThread();
-    controller->clearImageBuffer();
-    if (!controller->processingThread->isRunning() && !controller->captureThread->isRunning()) {
-        if (controller->captureThread->isCameraConnected())
-            controller->disconnectCamera();
-        controller->deleteProcessingThread();
-        controller->deleteCaptureThread();
-    }
-    controller.reset();
+    session->close();
 }
 
 void MainWindow::doFrameWatchdog()
 {
-    if (!controller || !controller->captureThread || !controller->captureThread->isRunning())
-        return;
-    const CaptureThread *capture = controller->captureThread;
-    const qint64 silent = capture->msSinceLastFrame();
-    const int limit = capture->framesCaptured() > 0 ? cameraSilenceLimitMs : firstFrameLimitMs;
-    if (silent > limit)
-        cameraLost(silent);
+    session->checkFrames();
 }
 
-void MainWindow::cameraLost(qint64 silentMs)
+void MainWindow::cameraLost()
 {
-    qWarning().noquote() << QString("Camera lost: no frame for %1 ms.").arg(silentMs);
-    // Stopping the processing thread finishes a running recording; its end report
-    // arrives afterwards and lists the video as usual.
-    disconnectCamera();
     {
         QSignalBlocker blocker(ui->actionVideo);
         ui->actionVideo->setChecked(false);
@@ -417,13 +388,12 @@ void MainWindow::cameraLost(qint64 silentMs)
     // The last picture would pass for a live one and be captured by the commands.
     ui->frameLabel->clear();
     showNoCameraMessage();
-    cameraTimer->start(1500);
 }
 
 void MainWindow::updateFrame(const QImage &frame)
 {
     // Frames still queued when the camera was disconnected are dropped.
-    if (frame.isNull() || !controller)
+    if (frame.isNull() || !session->isOpen())
         return;
     ui->frameLabel->setPixmap(QPixmap::fromImage(frame));
     const QPixmap shown = ui->frameLabel->pixmap(Qt::ReturnByValue);
@@ -517,7 +487,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     if (Status < 0) {
         // The writer did not open: nothing was recorded; the still picture stays.
         recordingFile.clear();
-        const QString reason = controller ? controller->processingThread->recordingError() : QString();
+        const QString reason = session->recordingError();
         reportFailure(tr("Could not record %1: %2").arg(QDir::toNativeSeparators(aviFilename), reason));
         return;
     }
@@ -630,20 +600,20 @@ QSize MainWindow::resolutionFromText(const QString &text)
 
 void MainWindow::doPreviewSize(QAction *action)
 {
-    if (!controller)
+    if (!session->isOpen())
         return;
     const QSize size = resolutionFromText(action->text());
     if (!size.isValid())
         return;
-    controller->captureThread->changeSize(size.width(), size.height());
+    session->changeSize(size);
     updateSizeInfo();
 }
 
 void MainWindow::updateSizeInfo()
 {
-    if (!controller)
+    if (!session->isOpen())
         return;
-    videoSize = QSize(controller->getInputSourceWidth(), controller->getInputSourceHeight());
+    videoSize = session->inputSize();
     videoSizeChanged(videoSize.width(), videoSize.height());
     GlobalSettings::instance()->videoSize = videoSize;
 }

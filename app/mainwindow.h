@@ -9,8 +9,8 @@
 
 #include <memory>
 
+class CameraSession;
 class Controller;
-class DeviceRegistry;
 class MainWindowForm;
 class Prompts;
 class QAction;
@@ -22,7 +22,7 @@ class QTimer;
 class QTranslator;
 
 // The application's main window: the live view, the photo and video lists, the
-// menus and tool bar, and the camera connection with its capture commands.
+// menus and tool bar, and the capture commands on its camera session.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -38,28 +38,22 @@ public:
     // Half a dots-per-metre value, rounded with halves going up (photos are tagged so).
     static int halvedDotsPerMeter(int dotsPerMeter);
 
-    // A camera silent for longer than this is taken as gone (unplugged, or its
-    // source ended); the first frame after connecting may take longer.
-    static constexpr int cameraSilenceLimitMs = 2000;
-    static constexpr int firstFrameLimitMs = 5000;
-    // How often the frame watchdog looks at the camera.
-    static constexpr int frameWatchdogIntervalMs = 500;
-
     // The prompts the window, its lists and the dialogs it opens ask from now on; null
     // for the standard dialogs.
     void setPrompts(std::shared_ptr<Prompts> prompts);
 
     // Read access for the start-up code and the tests.
     const MainWindowForm &form() const { return *ui; }
-    Controller *cameraController() const { return controller.get(); }
-    int currentCameraIndex() const { return cameraIndex; }
+    CameraSession *cameraSession() const { return session; }
+    Controller *cameraController() const;
+    int currentCameraIndex() const;
     QSize liveSize() const { return videoSize; }
     QLabel *sizeInfo() const { return sizeInfoLabel; }
     QLabel *noCameraMessage() const { return messageLabel.get(); }
     QLabel *hoverPreview() const { return previewLabel.get(); }
-    QTimer *cameraRetryTimer() const { return cameraTimer; }
+    QTimer *cameraRetryTimer() const;
     QTimer *recordingIconTimer() const { return iconTimer; }
-    QTimer *frameWatchdogTimer() const { return frameWatchdog; }
+    QTimer *frameWatchdogTimer() const;
 
 signals:
     // Carries the per-frame switches to the processing thread.
@@ -70,9 +64,9 @@ signals:
     void stopCapture();
 
 public slots:
-    // Detects the camera, offers its resolutions, builds and starts the pipeline.
+    // Detects the camera, offers its resolutions, opens and starts the session.
     void connectToCamera(int width, int height);
-    // Tears the pipeline down (processing thread first); controller becomes null.
+    // Closes the session (processing thread first); cameraController() becomes null.
     void disconnectCamera();
     // One connection attempt while no camera is connected; stops retrying once one is.
     void doCameraTimer();
@@ -88,8 +82,8 @@ public slots:
     void doIconTimer();
     // Tells the user why a recording ended early; its end report lists what was recorded.
     void doRecordingInterrupted(const QString &aviFilename, const QString &reason);
-    // Tears the pipeline down and goes back to connection attempts when the
-    // camera has stopped delivering frames.
+    // Closes the session and goes back to connection attempts when the camera has
+    // stopped delivering frames.
     void doFrameWatchdog();
 
     // Offers the languages whose translation files lie beside the executable.
@@ -133,21 +127,17 @@ private:
     // Writes an image; on failure tells the user why in the status bar.
     bool saveImage(const QImage &image, const QString &fileName, int quality);
     void reportFailure(const QString &text);
-    void cameraLost(qint64 silentMs);
+    // The session has closed a camera that went silent: no live picture, no recording.
+    void cameraLost();
 
     std::unique_ptr<MainWindowForm> ui;
     QLabel *sizeInfoLabel = nullptr;
     QTimer *iconTimer = nullptr;
-    QTimer *cameraTimer = nullptr;
-    QTimer *frameWatchdog = nullptr;
+    CameraSession *session = nullptr;
     std::shared_ptr<Prompts> prompts;
     // Without a parent while not shown over the live view.
     std::unique_ptr<QLabel> messageLabel;
     std::unique_ptr<QLabel> previewLabel;
-    CameraSource cameraSource;
-    // Read at every connection attempt; made once for the window's camera source.
-    std::unique_ptr<DeviceRegistry> deviceRegistry;
-    std::unique_ptr<Controller> controller;
     ProcessingFlags processingFlags;
     QActionGroup *resolutionGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
@@ -156,8 +146,6 @@ private:
     bool hoverActive = false;
     QSize videoSize;
     QTranslator *translator = nullptr;
-    int cameraIndex = -1;
-    int bufferCapacity = 5;
     // The photo previewLabel shows, so that moving within one entry does not reload it.
     QString previewPath;
     // The recording that reported its start and not yet its end.

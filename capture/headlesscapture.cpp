@@ -1,11 +1,9 @@
 #include "capture/headlesscapture.h"
 
-#include "capture/cameradetection.h"
-#include "capture/capturethread.h"
+#include "capture/camerasession.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
 #include "common/globalsettings.h"
-#include "platform/deviceregistry.h"
 #include "platform/unixsignalwatcher.h"
 
 #include <QEventLoop>
@@ -27,14 +25,13 @@ constexpr int maxRenewalsBeforeRecording = 4;
 HeadlessCapture::HeadlessCapture(const CommandLineOptions &options, const CameraSource &source, QObject *parent)
     : QObject(parent)
     , options(options)
-    , source(source)
+    , session(new CameraSession(source, this))
 {
+    connect(session, &CameraSession::newFrame, this, &HeadlessCapture::onFrame);
+    connect(session, &CameraSession::captureStatus, this, &HeadlessCapture::onCaptureStatus);
 }
 
-HeadlessCapture::~HeadlessCapture()
-{
-    tearDown();
-}
+HeadlessCapture::~HeadlessCapture() = default;
 
 QString HeadlessCapture::summary() const
 {
@@ -50,19 +47,15 @@ int HeadlessCapture::run()
 {
     result.clear();
     error.clear();
-    const int cameraIndex = openCamera();
-    if (cameraIndex < 0 || !controller->captureThread->isCameraConnected()) {
+    if (!openCamera()) {
         error = "no camera found: connect a microscope camera, or use --demo or --camera-source";
     } else {
         QEventLoop eventLoop;
         loop = &eventLoop;
-        ProcessingThread *processing = controller->processingThread;
-        connect(processing, &ProcessingThread::newFrame, this, &HeadlessCapture::onFrame, Qt::QueuedConnection);
-        connect(processing, &ProcessingThread::captureStatus, this, &HeadlessCapture::onCaptureStatus,
-                Qt::QueuedConnection);
         ProcessingFlags flags;
         flags.dateTime = options.dateTime;
-        processing->updateProcessingFlags(flags);
+        // Given before the threads start, so that the first picture has them too.
+        session->controller()->processingThread->updateProcessingFlags(flags);
 
         // Ctrl+C or a termination request ends a recording early with a finished file.
         UnixSignalWatcher signalWatcher;
@@ -85,13 +78,12 @@ int HeadlessCapture::run()
 
         // Not at idle priority as in the window: on Linux that is SCHED_IDLE, which
         // starves the camera while the encoder keeps both cores busy.
-        controller->captureThread->start(QThread::InheritPriority);
-        processing->start(QThread::InheritPriority);
+        session->start(QThread::InheritPriority, false);
         if (error.isEmpty())
             eventLoop.exec();
         loop = nullptr;
     }
-    tearDown();
+    session->close();
 
     if (!error.isEmpty()) {
         std::fprintf(stderr, "brennic: %s\n", qPrintable(error));
@@ -102,24 +94,23 @@ int HeadlessCapture::run()
     return 0;
 }
 
-int HeadlessCapture::openCamera()
+bool HeadlessCapture::openCamera()
 {
     // A stream stands in for any camera; only real and virtual cameras are looked for.
     int cameraIndex = 0;
-    if (source.kind() != CameraSource::Kind::Stream)
-        cameraIndex = detectCamera(*source.createRegistry()).cameraIndex;
+    if (session->source().kind() != CameraSource::Kind::Stream)
+        cameraIndex = session->detect().cameraIndex;
     if (cameraIndex < 0)
-        return -1;
+        return false;
     QSize size = options.resolution;
     if (!size.isValid())
         size = GlobalSettings::instance()->videoSize;
-    controller = std::make_unique<Controller>(source, cameraIndex, 5, size.width(), size.height());
-    return cameraIndex;
+    return session->open(cameraIndex, size);
 }
 
 void HeadlessCapture::onFrame(const QImage &frame)
 {
-    if (frame.isNull() || !error.isEmpty() || !result.isEmpty())
+    if (frame.isNull() || !error.isEmpty() || !result.isEmpty() || !session->isOpen())
         return;
     frameSize = frame.size();
     if (!options.photoFile.isEmpty()) {
@@ -139,7 +130,7 @@ void HeadlessCapture::onFrame(const QImage &frame)
     // Recording starts once the loop's measured frame rate has settled, so the
     // file gets the camera's steady rate rather than the estimate from the frame
     // width or the first average, which the frames queued at start-up inflate.
-    const ProcessingThread *processing = controller->processingThread;
+    const ProcessingThread *processing = session->controller()->processingThread;
     const int renewals = processing->averageRenewals();
     if (renewals == seenRenewals)
         return;
@@ -160,11 +151,14 @@ void HeadlessCapture::startRecording()
     if (recordingRequested)
         return;
     recordingRequested = true;
-    controller->processingThread->startAvi(options.recordFile);
+    session->startRecording(options.recordFile);
 }
 
 void HeadlessCapture::onCaptureStatus(const QString &fileName, int status)
 {
+    // A report that comes after the teardown has no pipeline to ask for figures.
+    if (!session->isOpen())
+        return;
     switch (status) {
     case ProcessingThread::RecordingStarted:
         // A coarse timer may fire up to 5% early, which would shorten the recording.
@@ -172,10 +166,10 @@ void HeadlessCapture::onCaptureStatus(const QString &fileName, int status)
                            &HeadlessCapture::stopRecording);
         break;
     case ProcessingThread::RecordingFailed:
-        finish(controller->processingThread->recordingError());
+        finish(session->recordingError());
         break;
     case ProcessingThread::RecordingFinished: {
-        const ProcessingThread::RecordingSummary recorded = controller->processingThread->lastRecording();
+        const ProcessingThread::RecordingSummary recorded = session->controller()->processingThread->lastRecording();
         const QString figures = QString("\"%1\": %2x%3, %4 frames, %5 s")
                                     .arg(fileName)
                                     .arg(recorded.frameSize.width())
@@ -202,15 +196,15 @@ void HeadlessCapture::onCaptureStatus(const QString &fileName, int status)
 
 void HeadlessCapture::stopRecording()
 {
-    if (stopRequested || !controller)
+    if (stopRequested || !session->isOpen())
         return;
     stopRequested = true;
-    controller->processingThread->stopAvi();
+    session->stopRecording();
     // The file is finished with the next frame; a camera that has stopped
     // delivering is handled by stopping the pipeline, which finishes it too.
     QTimer::singleShot(finishTimeoutMs, this, [this] {
-        if (result.isEmpty() && error.isEmpty() && controller)
-            controller->stopProcessingThread();
+        if (result.isEmpty() && error.isEmpty() && session->isOpen())
+            session->controller()->stopProcessingThread();
     });
 }
 
@@ -220,19 +214,4 @@ void HeadlessCapture::finish(const QString &failure)
         error = failure;
     if (loop)
         loop->quit();
-}
-
-void HeadlessCapture::tearDown()
-{
-    if (!controller)
-        return;
-    if (controller->processingThread->isRunning())
-        controller->stopProcessingThread();
-    if (controller->captureThread->isRunning())
-        controller->stopCaptureThread();
-    controller->clearImageBuffer();
-    controller->disconnectCamera();
-    controller->deleteProcessingThread();
-    controller->deleteCaptureThread();
-    controller.reset();
 }

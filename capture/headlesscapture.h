@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class Controller;
+class CameraSession;
 class QEventLoop;
 
 // A photo or a recording taken from the command line without a window, through
@@ -40,17 +40,16 @@ public:
     static constexpr int firstFrameTimeoutMs = 10000;
 
 private:
-    int openCamera();
+    // Finds and opens the camera; false when there is none or it does not open.
+    bool openCamera();
     void onFrame(const QImage &frame);
     void onCaptureStatus(const QString &fileName, int status);
     void startRecording();
     void stopRecording();
     void finish(const QString &error);
-    void tearDown();
 
     CommandLineOptions options;
-    CameraSource source;
-    std::unique_ptr<Controller> controller;
+    CameraSession *session = nullptr;
     QEventLoop *loop = nullptr;
     bool recordingRequested = false;
     bool stopRequested = false;

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasession.h"
 #include "capture/camerasource.h"
 #include "capture/controller.h"
 #include "capture/framelabel.h"
@@ -111,7 +112,7 @@ private slots:
 
         VirtualCamera::setPlugged(false);
         const qint64 lostAfter = waitForLoss();
-        QVERIFY2(lostAfter >= MainWindow::cameraSilenceLimitMs - 100, qPrintable(QString::number(lostAfter)));
+        QVERIFY2(lostAfter >= CameraSession::cameraSilenceLimitMs - 100, qPrintable(QString::number(lostAfter)));
         verifyNoCameraState();
 
         // Attempts go on while nothing is attached, and they keep the stored model and size.

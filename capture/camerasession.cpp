@@ -1,0 +1,175 @@
+#include "capture/camerasession.h"
+
+#include "capture/capturethread.h"
+#include "capture/controller.h"
+#include "capture/processingthread.h"
+#include "platform/deviceregistry.h"
+
+#include <QDebug>
+#include <QTimer>
+
+CameraSession::CameraSession(const CameraSource &source, QObject *parent)
+    : QObject(parent)
+    , m_source(source)
+    , m_registry(source.createRegistry())
+    , m_retryTimer(new QTimer(this))
+    , m_frameWatchdog(new QTimer(this))
+{
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    m_frameWatchdog->setInterval(frameWatchdogIntervalMs);
+    connect(m_retryTimer, &QTimer::timeout, this, &CameraSession::retryDue);
+    connect(m_frameWatchdog, &QTimer::timeout, this, &CameraSession::checkFrames);
+}
+
+CameraSession::~CameraSession()
+{
+    close();
+}
+
+const CameraSource &CameraSession::source() const
+{
+    return m_source;
+}
+
+CameraDetection CameraSession::detect()
+{
+    const CameraDetection detection = detectCamera(*m_registry);
+    m_cameraIndex = detection.cameraIndex;
+    return detection;
+}
+
+bool CameraSession::open(int cameraIndex, const QSize &size)
+{
+    close();
+    m_cameraIndex = cameraIndex;
+    m_controller = std::make_unique<Controller>(m_source, cameraIndex, bufferCapacity, size.width(), size.height());
+    if (!m_controller->captureThread->isCameraConnected()) {
+        close();
+        return false;
+    }
+    ProcessingThread *processing = m_controller->processingThread;
+    connect(processing, &ProcessingThread::newFrame, this, &CameraSession::newFrame, Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::captureStatus, this, &CameraSession::captureStatus, Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::recordingInterrupted, this, &CameraSession::recordingInterrupted,
+            Qt::QueuedConnection);
+    return true;
+}
+
+void CameraSession::start(QThread::Priority capturePriority, bool watchFrames)
+{
+    if (!m_controller)
+        return;
+    m_controller->captureThread->start(capturePriority);
+    m_controller->processingThread->start(QThread::InheritPriority);
+    if (watchFrames)
+        m_frameWatchdog->start();
+}
+
+void CameraSession::close()
+{
+    if (!m_controller)
+        return;
+    m_frameWatchdog->stop();
+    ProcessingThread *processing = m_controller->processingThread;
+    // Pictures still on their way are dropped; the recording reports still come, so
+    // that a recording the teardown finishes is reported and listed as usual.
+    disconnect(processing, &ProcessingThread::newFrame, this, &CameraSession::newFrame);
+
+    if (processing->isRunning())
+        m_controller->stopProcessingThread();
+    if (m_controller->captureThread->isRunning())
+        m_controller->stopCaptureThread();
+    m_controller->clearImageBuffer();
+    if (!m_controller->processingThread->isRunning() && !m_controller->captureThread->isRunning()) {
+        if (m_controller->captureThread->isCameraConnected())
+            m_controller->disconnectCamera();
+        m_controller->deleteProcessingThread();
+        m_controller->deleteCaptureThread();
+    }
+    m_controller.reset();
+}
+
+bool CameraSession::isOpen() const
+{
+    return m_controller != nullptr;
+}
+
+Controller *CameraSession::controller() const
+{
+    return m_controller.get();
+}
+
+int CameraSession::cameraIndex() const
+{
+    return m_cameraIndex;
+}
+
+QSize CameraSession::inputSize() const
+{
+    if (!m_controller)
+        return QSize(0, 0);
+    return QSize(m_controller->getInputSourceWidth(), m_controller->getInputSourceHeight());
+}
+
+void CameraSession::changeSize(const QSize &size)
+{
+    if (m_controller)
+        m_controller->captureThread->changeSize(size.width(), size.height());
+}
+
+QString CameraSession::recordingError() const
+{
+    return m_controller ? m_controller->processingThread->recordingError() : QString();
+}
+
+void CameraSession::retryLater()
+{
+    if (!m_controller)
+        m_retryTimer->start(retryIntervalMs);
+}
+
+// The pipeline's slots run on this thread; they are queued, as a connection to
+// them would be, so that a command never waits for the processing loop's lock
+// within the caller's own step, and a pipeline torn down meanwhile drops them.
+void CameraSession::startRecording(const QString &fileName)
+{
+    if (!m_controller)
+        return;
+    ProcessingThread *processing = m_controller->processingThread;
+    QMetaObject::invokeMethod(processing, [processing, fileName] { processing->startAvi(fileName); },
+                              Qt::QueuedConnection);
+}
+
+void CameraSession::stopRecording()
+{
+    if (!m_controller)
+        return;
+    ProcessingThread *processing = m_controller->processingThread;
+    QMetaObject::invokeMethod(processing, [processing] { processing->stopAvi(); }, Qt::QueuedConnection);
+}
+
+void CameraSession::setProcessingFlags(ProcessingFlags flags)
+{
+    if (!m_controller)
+        return;
+    ProcessingThread *processing = m_controller->processingThread;
+    QMetaObject::invokeMethod(processing, [processing, flags] { processing->updateProcessingFlags(flags); },
+                              Qt::QueuedConnection);
+}
+
+void CameraSession::checkFrames()
+{
+    if (!m_controller || !m_controller->captureThread || !m_controller->captureThread->isRunning())
+        return;
+    const CaptureThread *capture = m_controller->captureThread;
+    const qint64 silent = capture->msSinceLastFrame();
+    const int limit = capture->framesCaptured() > 0 ? cameraSilenceLimitMs : firstFrameLimitMs;
+    if (silent <= limit)
+        return;
+    qWarning().noquote() << QString("Camera lost: no frame for %1 ms.").arg(silent);
+    // Stopping the processing thread finishes a running recording; its end report
+    // arrives afterwards and lists the video as usual.
+    close();
+    emit cameraLost(silent);
+    m_retryTimer->start(retryIntervalMs);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "capture/cameradetection.h"
+#include "capture/camerasource.h"
+#include "capture/processingflags.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+class Controller;
+class DeviceRegistry;
+class QTimer;
+
+// One camera's working life for whoever shows or saves its pictures (the main
+// window, headless capture): finding the camera in the device registry made once
+// for the source, opening it and running its pipeline, the retry timer while no
+// camera is connected, the frame watchdog that notices a camera gone silent,
+// recording start and stop, and the ordered teardown. The owner reacts to its
+// signals; pictures and recording reports come on the session's thread.
+class CameraSession : public QObject
+{
+    Q_OBJECT
+public:
+    // How often a connection is attempted while no camera is connected.
+    static constexpr int retryIntervalMs = 1500;
+    // A camera silent for longer than this is taken as gone (unplugged, or its
+    // source ended); the first frame after connecting may take longer.
+    static constexpr int cameraSilenceLimitMs = 2000;
+    static constexpr int firstFrameLimitMs = 5000;
+    // How often the frame watchdog looks at the camera.
+    static constexpr int frameWatchdogIntervalMs = 500;
+    // Frames the buffer between the capture and the processing thread holds.
+    static constexpr int bufferCapacity = 5;
+
+    // A session on the cameras of source; nothing is opened yet.
+    explicit CameraSession(const CameraSource &source, QObject *parent = nullptr);
+    // Tears an open pipeline down.
+    ~CameraSession() override;
+
+    const CameraSource &source() const;
+    // Looks for a supported camera (device type and camera index) and remembers the index.
+    CameraDetection detect();
+    // Builds the pipeline for the camera at cameraIndex, asking for size. True when
+    // the camera opened (its threads not started yet); false, with nothing left
+    // open, when it could not be opened (busy, or gone again).
+    bool open(int cameraIndex, const QSize &size);
+    // Starts the open pipeline: the capture thread at capturePriority, the processing
+    // thread, and the frame watchdog when watchFrames is true.
+    void start(QThread::Priority capturePriority, bool watchFrames);
+    // The ordered teardown: watchdog, pictures and flags cut off, processing thread
+    // (which finishes a running recording; its end report still comes), capture
+    // thread, buffer, camera, threads. Nothing happens when nothing is open.
+    void close();
+
+    // True between a successful open() and close().
+    bool isOpen() const;
+    // The open pipeline; null when none is open.
+    Controller *controller() const;
+    // The camera index of the last detection (-1 when it found none).
+    int cameraIndex() const;
+    // The frame size the open camera delivers (0 x 0 when none is open).
+    QSize inputSize() const;
+    // Asks the open camera for another frame size.
+    void changeSize(const QSize &size);
+    // Why the last recording could not start; empty when none is open.
+    QString recordingError() const;
+
+    // Starts the retry timer unless a camera is open; retryDue() then comes every
+    // retryIntervalMs until it is stopped.
+    void retryLater();
+    QTimer *retryTimer() const { return m_retryTimer; }
+    QTimer *frameWatchdog() const { return m_frameWatchdog; }
+
+public slots:
+    // Asks the open pipeline to record into fileName (captureStatus() reports).
+    void startRecording(const QString &fileName);
+    // Asks the open pipeline to finish its recording after one more frame.
+    void stopRecording();
+    // Hands the per-frame switches to the open pipeline.
+    void setProcessingFlags(ProcessingFlags flags);
+    // The watchdog's look: a running camera silent for too long is closed, reported
+    // through cameraLost(), and connection attempts start again.
+    void checkFrames();
+
+signals:
+    // A processed picture of the open pipeline.
+    void newFrame(const QImage &frame);
+    // Recording reports, as ProcessingThread::captureStatus().
+    void captureStatus(QString fileName, int status);
+    // The recording into fileName had to end early; reason says why.
+    void recordingInterrupted(QString fileName, QString reason);
+    // The retry timer asks for a connection attempt.
+    void retryDue();
+    // The camera stopped delivering for silentMs and has been closed.
+    void cameraLost(qint64 silentMs);
+
+private:
+    const CameraSource m_source;
+    // Read at every detection; made once for the source.
+    const std::unique_ptr<DeviceRegistry> m_registry;
+    std::unique_ptr<Controller> m_controller;
+    QTimer *m_retryTimer = nullptr;
+    QTimer *m_frameWatchdog = nullptr;
+    int m_cameraIndex = -1;
+};
