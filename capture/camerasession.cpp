@@ -128,33 +128,30 @@ void CameraSession::retryLater()
         m_retryTimer->start(retryIntervalMs);
 }
 
-// The pipeline's slots run on this thread; they are queued, as a connection to
-// them would be, so that a command never waits for the processing loop's lock
-// within the caller's own step, and a pipeline torn down meanwhile drops them.
 void CameraSession::startRecording(const QString &fileName)
 {
-    if (!m_controller)
-        return;
-    ProcessingThread *processing = m_controller->processingThread;
-    QMetaObject::invokeMethod(processing, [processing, fileName] { processing->startAvi(fileName); },
-                              Qt::QueuedConnection);
+    queueOnPipeline([fileName](ProcessingThread *processing) { processing->startAvi(fileName); });
 }
 
 void CameraSession::stopRecording()
 {
-    if (!m_controller)
-        return;
-    ProcessingThread *processing = m_controller->processingThread;
-    QMetaObject::invokeMethod(processing, [processing] { processing->stopAvi(); }, Qt::QueuedConnection);
+    queueOnPipeline([](ProcessingThread *processing) { processing->stopAvi(); });
 }
 
 void CameraSession::setProcessingFlags(ProcessingFlags flags)
 {
+    queueOnPipeline([flags](ProcessingThread *processing) { processing->updateProcessingFlags(flags); });
+}
+
+// The pipeline's slots run on this thread; they are queued, as a connection to
+// them would be, so that a command never waits for the processing loop's lock
+// within the caller's own step, and a pipeline torn down meanwhile drops them.
+void CameraSession::queueOnPipeline(const std::function<void(ProcessingThread *)> &call)
+{
     if (!m_controller)
         return;
     ProcessingThread *processing = m_controller->processingThread;
-    QMetaObject::invokeMethod(processing, [processing, flags] { processing->updateProcessingFlags(flags); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(processing, [processing, call] { call(processing); }, Qt::QueuedConnection);
 }
 
 void CameraSession::checkFrames()
