@@ -1,11 +1,14 @@
 #include "capture/videorecorder.h"
 
+#include "capture/monotonicclock.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -97,36 +100,53 @@ bool VideoRecorder::isOpened() const
     return openWriter != Writer::None;
 }
 
-void VideoRecorder::write(const cv::Mat &frame)
+void VideoRecorder::write(const cv::Mat &frame, qint64 capturedAtMs)
 {
     if (!isOpened() || frame.empty())
         return;
+    if (capturedAtMs < 0)
+        capturedAtMs = MonotonicClock::nowMs();
     if (written == 0)
-        clock.start();
-    const qint64 due = framesDue(written == 0 ? 0 : clock.elapsed(), fps);
+        firstFrameAtMs = capturedAtMs;
+    const qint64 due = framesDue(std::max<qint64>(0, capturedAtMs - firstFrameAtMs), fps);
     if (due <= written) {
         ++skipped;
         return;
     }
-    const cv::Mat *picture = &frame;
-    if (frame.size() != size) {
-        const int extraColumns = frame.cols - size.width;
-        const int extraRows = frame.rows - size.height;
-        if (extraColumns >= 0 && extraColumns <= 1 && extraRows >= 0 && extraRows <= 1) {
-            cropped = frame(cv::Rect(cv::Point(), size));
-            picture = &cropped;
-        } else {
-            cv::resize(frame, scaled, size, 0, 0, cv::INTER_AREA);
-            picture = &scaled;
-        }
-    }
-    if (openWriter == Writer::GStreamer) {
-        cv::cvtColor(*picture, planar, cv::COLOR_BGR2YUV_I420);
-        picture = &planar;
-    }
+    // The slots that no frame reached showed the previous picture.
+    for (; written < due - 1; ++written)
+        videoWriter.write(held);
+    const cv::Mat &picture = fitToFile(frame);
+    if (openWriter == Writer::GStreamer)
+        cv::cvtColor(picture, held, cv::COLOR_BGR2YUV_I420);
+    else
+        picture.copyTo(held);
     ++distinct;
-    for (; written < due; ++written)
-        videoWriter.write(*picture);
+    videoWriter.write(held);
+    ++written;
+}
+
+const cv::Mat &VideoRecorder::fitToFile(const cv::Mat &frame)
+{
+    if (frame.size() == size)
+        return frame;
+    const int extraColumns = frame.cols - size.width;
+    const int extraRows = frame.rows - size.height;
+    if (extraColumns >= 0 && extraColumns <= 1 && extraRows >= 0 && extraRows <= 1) {
+        cropped = frame(cv::Rect(cv::Point(), size));
+        return cropped;
+    }
+    // A recording keeps its frame size and aspect whatever comes in.
+    const double scale = std::min(double(size.width) / frame.cols, double(size.height) / frame.rows);
+    const cv::Size inner(std::clamp(int(std::lround(frame.cols * scale)), 1, size.width),
+                         std::clamp(int(std::lround(frame.rows * scale)), 1, size.height));
+    fitted.create(size, CV_8UC3);
+    fitted.setTo(cv::Scalar::all(0));
+    const cv::Rect area((size.width - inner.width) / 2, (size.height - inner.height) / 2, inner.width,
+                        inner.height);
+    cv::Mat target = fitted(area);
+    cv::resize(frame, target, inner, 0, 0, cv::INTER_AREA);
+    return fitted;
 }
 
 void VideoRecorder::release()
@@ -136,6 +156,9 @@ void VideoRecorder::release()
     videoWriter.release();
     closeFile();
     openWriter = Writer::None;
+    held.release();
+    cropped.release();
+    fitted.release();
 }
 
 void VideoRecorder::closeFile()
@@ -221,17 +244,21 @@ bool VideoRecorder::prepare()
 QString VideoRecorder::pipelineInto(const QString &sink, const cv::Size &frameSize, double framesPerSecond)
 {
     // A key frame about every second, so each one-second fragment starts with one.
+    // The quality pass is x264's constant-rate factor; x264enc caps it with a
+    // buffer model at its (constant) bit rate, 2 Mbit/s by default, unless the
+    // buffer is given no capacity.
     const int keyInterval = std::max(1, int(std::lround(framesPerSecond)));
     // The queue lets the encoder run beside the processing loop instead of in it.
     return QString("appsrc ! rawvideoparse use-sink-caps=false format=i420 colorimetry=bt601 "
                    "width=%1 height=%2 framerate=%3/1000 ! "
                    "queue max-size-buffers=%4 max-size-bytes=0 max-size-time=0 ! "
-                   "x264enc speed-preset=ultrafast tune=zerolatency key-int-max=%4 ! h264parse ! "
-                   "mp4mux fragment-duration=1000 ! %5")
+                   "x264enc speed-preset=ultrafast tune=zerolatency key-int-max=%4 pass=qual quantizer=%5 "
+                   "vbv-buf-capacity=0 ! h264parse ! mp4mux fragment-duration=1000 ! %6")
         .arg(frameSize.width)
         .arg(frameSize.height)
         .arg(std::lround(framesPerSecond * 1000.0))
         .arg(keyInterval)
+        .arg(constantRateFactor)
         .arg(sink);
 }
 
@@ -239,7 +266,7 @@ QString VideoRecorder::writerName(Writer writer)
 {
     switch (writer) {
     case Writer::GStreamer:
-        return "GStreamer x264enc (ultrafast, fragmented MP4)";
+        return "GStreamer x264enc (ultrafast, constant quality, fragmented MP4)";
     case Writer::FFmpeg:
         return "FFmpeg avc1";
     case Writer::None:

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <opencv2/videoio.hpp>
 
 // Writes processed frames into an MPEG-4 file with H.264 video, in real time.
-// The fast writer is a GStreamer pipeline (x264 at its fastest preset, one-second
+// The fast writer is a GStreamer pipeline (x264 at its fastest preset and at
+// constant quality, so the bit rate follows the picture's detail; one-second
 // fragments so that a crash leaves a playable file); when its elements are
 // missing, OpenCV's FFmpeg writer with FOURCC "avc1" takes over. The file's
-// timeline follows the wall clock: frames are repeated or skipped so that a
-// recording plays as long as it lasted, whatever pace the frames come at.
+// timeline follows the camera's clock: each frame takes the slot of the moment it
+// was captured, a slot that no frame reached repeats the picture before it, and a
+// frame whose slot is already filled is left out, so that a recording plays as
+// long as it lasted whatever pace the frames come at.
 class VideoRecorder
 {
 public:
@@ -23,14 +25,20 @@ public:
     VideoRecorder(const VideoRecorder &) = delete;
     VideoRecorder &operator=(const VideoRecorder &) = delete;
 
+    // The constant-rate factor of the encoding: libx264's own default, which the
+    // ffmpeg command line uses too.
+    static constexpr int constantRateFactor = 23;
+
     // Creates fileName for frames of frameSize at framesPerSecond, finishing any
     // file still open. False, with errorString() set, when no writer opened.
     bool open(const QString &fileName, const cv::Size &frameSize, double framesPerSecond,
               WriterChoice choice = WriterChoice::Any);
     bool isOpened() const;
-    // Appends frame as often as the time since the first frame asks for (possibly
-    // not at all). Frames of another size are scaled to the file's size.
-    void write(const cv::Mat &frame);
+    // Appends frame, taken capturedAtMs (monotonic clock, ms; -1: now), in the slot
+    // of that moment, after repeating the previous picture in the slots up to it;
+    // leaves it out when its slot is already filled. Frames of another size are
+    // scaled into the file's size keeping their aspect (black borders).
+    void write(const cv::Mat &frame, qint64 capturedAtMs = -1);
     // Finishes the file (writes its index) and closes it; nothing when none is open.
     void release();
 
@@ -66,6 +74,9 @@ private:
                              double framesPerSecond);
     // The size of the single grey plane an I420 frame of frameSize is passed as.
     static cv::Size planarSize(const cv::Size &frameSize);
+    // frame at the file's size: cropped by an odd last row or column, otherwise
+    // scaled to fit inside it with black borders.
+    const cv::Mat &fitToFile(const cv::Mat &frame);
     bool openGStreamer(const cv::Size &frameSize);
     bool openFFmpeg(const cv::Size &frameSize);
     void closeFile();
@@ -77,10 +88,13 @@ private:
     QString error;
     cv::Size size;
     double fps = 0.0;
-    QElapsedTimer clock;
-    cv::Mat scaled;
+    qint64 firstFrameAtMs = 0;
+    // The last picture appended, as the writer takes it, for the slots after it.
+    cv::Mat held;
+    // Views of a frame with an odd last row or column, and frames of another size
+    // scaled into the file's.
     cv::Mat cropped;
-    cv::Mat planar;
+    cv::Mat fitted;
     qint64 written = 0;
     qint64 distinct = 0;
     qint64 skipped = 0;

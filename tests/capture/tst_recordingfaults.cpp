@@ -280,15 +280,17 @@ private slots:
     {
         QTemporaryDir folder;
         const QString fileName = folder.path() + "/video.mp4";
+        const rlim_t sizeLimit = 48 * 1024 * 1024;
         Recording recording;
         {
-            // Writes past 3 MB fail, as on a pulled disk or an exhausted quota; the
-            // disk itself shows plenty of room.
-            FileSizeLimit limit(3 * 1024 * 1024);
+            // Writes past the limit fail, as on a pulled disk or an exhausted quota;
+            // the disk itself shows plenty of room. At constant quality these noise
+            // frames take some 15 MB a second, so the limit comes after a few seconds.
+            FileSizeLimit limit(sizeLimit);
             startRecording(recording, fileName);
             verifyInterrupted(recording, fileName, "the video writer stopped writing to the file", 30000);
         }
-        QVERIFY(QFileInfo(fileName).size() <= 3 * 1024 * 1024);
+        QVERIFY(QFileInfo(fileName).size() <= qint64(sizeLimit));
         verifyPlayable(fileName, 1.0);
     }
 

@@ -169,18 +169,90 @@ private slots:
         QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
     }
 
-    void frameOfOtherSize_isScaledToFileSize()
+    // Each frame goes into the slot of the moment it was taken; slots that no frame
+    // reached show the picture that was current then, and a frame whose slot is
+    // already filled is left out.
+    void slots_followCaptureTimes_data()
     {
+        QTest::addColumn<QList<int>>("capturedAtMs");
+        QTest::addColumn<QList<int>>("pictures");
+        QTest::addRow("steady") << QList<int>{0, 100, 200} << QList<int>{0, 1, 2};
+        QTest::addRow("late arrivals keep their own slot") << QList<int>{0, 140, 200} << QList<int>{0, 1, 2};
+        QTest::addRow("gap repeats the earlier picture") << QList<int>{0, 300, 400} << QList<int>{0, 0, 0, 1, 2};
+        QTest::addRow("two in one slot") << QList<int>{0, 100, 120, 200} << QList<int>{0, 1, 3};
+    }
+
+    void slots_followCaptureTimes()
+    {
+        QFETCH(QList<int>, capturedAtMs);
+        QFETCH(QList<int>, pictures);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("slots.mp4");
+        const QList<cv::Scalar> colours{cv::Scalar(200, 40, 40), cv::Scalar(40, 200, 40), cv::Scalar(40, 40, 200),
+                                        cv::Scalar(200, 200, 40)};
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(file, cv::Size(160, 120), 10.0));
+        // Frames handed over all at once, as after a stall: their times decide.
+        const qint64 base = 1000000;
+        for (int i = 0; i < capturedAtMs.size(); ++i)
+            recorder.write(cv::Mat(120, 160, CV_8UC3, colours.at(i)), base + capturedAtMs.at(i));
+        recorder.release();
+        QCOMPARE(recorder.framesWritten(), qint64(pictures.size()));
+
+        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
+        cv::Mat decoded;
+        QList<int> found;
+        while (video.read(decoded)) {
+            const cv::Vec3b centre = decoded.at<cv::Vec3b>(60, 80);
+            int nearest = -1;
+            for (int i = 0; i < colours.size(); ++i) {
+                if (qAbs(centre[0] - colours.at(i)[0]) < 20 && qAbs(centre[1] - colours.at(i)[1]) < 20
+                    && qAbs(centre[2] - colours.at(i)[2]) < 20)
+                    nearest = i;
+            }
+            found << nearest;
+        }
+        QCOMPARE(found, pictures);
+    }
+
+    void frameOfOtherSize_isFittedKeepingItsAspect_data()
+    {
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<QRect>("picture");
+        QTest::addRow("same aspect, larger") << QSize(640, 480) << QRect(0, 0, 320, 240);
+        QTest::addRow("wider") << QSize(640, 240) << QRect(0, 60, 320, 120);
+        QTest::addRow("taller") << QSize(240, 480) << QRect(100, 0, 120, 240);
+    }
+
+    void frameOfOtherSize_isFittedKeepingItsAspect()
+    {
+        QFETCH(QSize, frameSize);
+        QFETCH(QRect, picture);
         QTemporaryDir dir;
         const QString file = dir.filePath("scaled.mp4");
         VideoRecorder recorder;
         QVERIFY(recorder.open(file, cv::Size(320, 240), 30.0));
-        record(recorder, cv::Size(640, 480), 3);
+        recorder.write(cv::Mat(frameSize.height(), frameSize.width(), CV_8UC3, cv::Scalar::all(230)));
         recorder.release();
         const MediaProbe media = MediaProbe::probe(file);
         QVERIFY(media.ok);
         QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
-        QVERIFY(media.frames >= 3);
+
+        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
+        cv::Mat decoded;
+        QVERIFY(video.read(decoded));
+        cv::Mat grey;
+        cv::cvtColor(decoded, grey, cv::COLOR_BGR2GRAY);
+        const QRect inner = picture.adjusted(4, 4, -4, -4);
+        QVERIFY(cv::mean(grey(cv::Rect(inner.x(), inner.y(), inner.width(), inner.height())))[0] > 200);
+        // Outside the picture the file is black.
+        cv::Mat outside = grey.clone();
+        outside(cv::Rect(picture.x(), picture.y(), picture.width(), picture.height())).setTo(0);
+        double brightest = 0;
+        cv::Mat border = outside.clone();
+        cv::erode(border, border, cv::Mat(), cv::Point(-1, -1), 3);
+        cv::minMaxLoc(border, nullptr, &brightest);
+        QVERIFY2(brightest < 40, qPrintable(QString::number(brightest)));
     }
 
     void colours_surviveEncoding()
