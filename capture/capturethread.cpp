@@ -3,22 +3,18 @@
 #include "capture/camerasource.h"
 #include "capture/imagebuffer.h"
 #include "platform/cameradevice.h"
+#include "platform/monotonicclock.h"
 
 #include <QDebug>
 
 #include <opencv2/core.hpp>
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
-qint64 monotonicMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+// The shortest pass of the loop: the camera is not asked more often than this.
+constexpr qint64 minimumPassMs = 30;
 
 } // namespace
 
@@ -34,6 +30,7 @@ CaptureThread::CaptureThread(ImageBuffer *buffer, const CameraSource &source, in
         return;
     }
     captureHandle->requestFrameSize(width, height);
+    statedRate = captureHandle->framesPerSecond();
 }
 
 CaptureThread::~CaptureThread() = default;
@@ -42,21 +39,30 @@ void CaptureThread::run()
 {
     cv::Mat frame;
     frameCount = 0;
-    lastFrameAt = monotonicMs();
+    lastFrameAt = MonotonicClock::nowMs();
     forever {
         stopMutex.lock();
         if (stopRequested)
             break;
         stopMutex.unlock();
 
+        const qint64 passStart = MonotonicClock::nowMs();
         if (captureHandle && captureHandle->read(frame)) {
+            const qint64 taken = captureHandle->lastFrameTimeMs();
             ++frameCount;
             waitingForPlace = true;
-            frameBuffer->addFrame(frame);
-            lastFrameAt = monotonicMs();
+            frameBuffer->addFrame(frame, taken >= 0 ? taken : MonotonicClock::nowMs());
+            lastFrameAt = MonotonicClock::nowMs();
             waitingForPlace = false;
+        } else if (captureHandle && captureHandle->hasEnded() && !ended.exchange(true)) {
+            emit sourceEnded();
         }
-        QThread::msleep(30);
+        // The pause keeps the loop from polling a camera that has nothing to give;
+        // counted from the start of the pass, it leaves a 30 fps camera the time
+        // its frames take to read and queue.
+        const qint64 passMs = MonotonicClock::nowMs() - passStart;
+        if (passMs < minimumPassMs)
+            QThread::msleep(static_cast<unsigned long>(minimumPassMs - passMs));
     }
     lastFrameAt = -1;
     stopRequested = false;
@@ -112,6 +118,7 @@ void CaptureThread::changeSize(int width, int height)
     }
     if (captureHandle) {
         captureHandle->requestFrameSize(width, height);
+        statedRate = captureHandle->framesPerSecond();
         const int fourcc = captureHandle->fourcc();
         if (fourcc != 0)
             qDebug() << "fourcc =" << char(fourcc >> 24) << char(fourcc >> 16) << char(fourcc >> 8) << char(fourcc);
@@ -133,12 +140,22 @@ qint64 CaptureThread::msSinceLastFrame() const
     const qint64 last = lastFrameAt;
     if (last < 0)
         return 0;
-    return std::max<qint64>(0, monotonicMs() - last);
+    return std::max<qint64>(0, MonotonicClock::nowMs() - last);
 }
 
 qint64 CaptureThread::framesCaptured() const
 {
     return frameCount;
+}
+
+double CaptureThread::statedFrameRate() const
+{
+    return statedRate;
+}
+
+bool CaptureThread::hasSourceEnded() const
+{
+    return ended;
 }
 
 bool isCamSize(const CameraSource &source, int deviceIndex, int width, int height)

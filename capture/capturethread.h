@@ -10,8 +10,8 @@ class CameraDevice;
 class CameraSource;
 class ImageBuffer;
 
-// Pulls frames from the camera and queues a copy of each in the frame buffer,
-// pausing 30 ms after every pass.
+// Pulls frames from the camera and queues a copy of each, with the time it was
+// taken, in the frame buffer; a pass lasts at least 30 ms.
 class CaptureThread : public QThread
 {
     Q_OBJECT
@@ -45,6 +45,17 @@ public:
     qint64 msSinceLastFrame() const;
     // Frames the camera delivered since the loop last started. Safe from any thread.
     qint64 framesCaptured() const;
+    // The frame rate the camera states for its current mode; 0 when it states
+    // none. Safe from any thread.
+    double statedFrameRate() const;
+    // True once the source has delivered its last frame for good (a file or stream
+    // at its end). Safe from any thread.
+    bool hasSourceEnded() const;
+
+signals:
+    // The source has delivered its last frame for good; emitted once, from the
+    // loop, after that frame was queued.
+    void sourceEnded();
 
 protected:
     void run() override;
@@ -59,6 +70,8 @@ private:
     std::atomic<qint64> lastFrameAt{-1};
     std::atomic<bool> waitingForPlace{false};
     std::atomic<qint64> frameCount{0};
+    std::atomic<double> statedRate{0.0};
+    std::atomic<bool> ended{false};
 };
 
 // True when the camera at deviceIndex in source delivers frames of exactly width x

@@ -1,5 +1,7 @@
 #include "capture/imagebuffer.h"
 
+#include "platform/monotonicclock.h"
+
 #include <QDebug>
 
 ImageBuffer::ImageBuffer(int size)
@@ -9,8 +11,10 @@ ImageBuffer::ImageBuffer(int size)
 {
 }
 
-bool ImageBuffer::addFrame(const cv::Mat &frame)
+bool ImageBuffer::addFrame(const cv::Mat &frame, qint64 capturedAtMs)
 {
+    if (capturedAtMs < 0)
+        capturedAtMs = MonotonicClock::nowMs();
     addGate.acquire();
     freePlaces.acquire();
     {
@@ -25,7 +29,7 @@ bool ImageBuffer::addFrame(const cv::Mat &frame)
     }
     cv::Mat copy = frame.clone();
     mutex.lock();
-    queue.append(copy);
+    queue.append({copy, capturedAtMs});
     queuedCount = queue.size();
     mutex.unlock();
     addGate.release();
@@ -33,7 +37,7 @@ bool ImageBuffer::addFrame(const cv::Mat &frame)
     return true;
 }
 
-cv::Mat ImageBuffer::getFrame()
+cv::Mat ImageBuffer::getFrame(qint64 *capturedAtMs)
 {
     takeGate.acquire();
     usedPlaces.acquire();
@@ -44,12 +48,14 @@ cv::Mat ImageBuffer::getFrame()
         takeGate.release();
         return cv::Mat();
     }
-    cv::Mat frame = queue.takeFirst();
+    const Entry entry = queue.takeFirst();
     queuedCount = queue.size();
     mutex.unlock();
     freePlaces.release();
     takeGate.release();
-    return frame;
+    if (capturedAtMs)
+        *capturedAtMs = entry.capturedAtMs;
+    return entry.frame;
 }
 
 void ImageBuffer::clearBuffer()

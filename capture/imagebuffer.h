@@ -17,12 +17,14 @@ class ImageBuffer
 public:
     explicit ImageBuffer(int size);
 
-    // Queues a deep copy of frame, waiting while the queue is full. Returns false,
-    // adding nothing, when wakeProducer() ended the wait.
-    bool addFrame(const cv::Mat &frame);
-    // Takes out the oldest frame, waiting while the queue is empty. Returns an
-    // empty frame when wakeConsumer() ended the wait.
-    cv::Mat getFrame();
+    // Queues a deep copy of frame, taken capturedAtMs (MonotonicClock ms; -1: now),
+    // waiting while the queue is full. Returns false, adding nothing, when
+    // wakeProducer() ended the wait.
+    bool addFrame(const cv::Mat &frame, qint64 capturedAtMs = -1);
+    // Takes out the oldest frame, waiting while the queue is empty, and stores when
+    // it was taken in capturedAtMs (when given). Returns an empty frame when
+    // wakeConsumer() ended the wait.
+    cv::Mat getFrame(qint64 *capturedAtMs = nullptr);
     // Drops every queued frame while holding off both sides. Call only while the
     // producer is not running.
     void clearBuffer();
@@ -46,8 +48,14 @@ public:
     int usedPlaceCount() const;
 
 private:
+    struct Entry
+    {
+        cv::Mat frame;
+        qint64 capturedAtMs;
+    };
+
     QMutex mutex;
-    QList<cv::Mat> queue;
+    QList<Entry> queue;
     std::atomic<int> queuedCount{0};
     QSemaphore freePlaces;
     QSemaphore usedPlaces;

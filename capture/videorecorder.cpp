@@ -1,6 +1,6 @@
 #include "capture/videorecorder.h"
 
-#include "capture/monotonicclock.h"
+#include "platform/monotonicclock.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "capture/virtualcamera.h"
 
+#include "platform/monotonicclock.h"
+
 #include <opencv2/videoio.hpp>
 
 #include <thread>
@@ -106,7 +108,8 @@ bool VirtualCamera::read(cv::Mat &frame)
     if (!m_specimen)
         m_specimen.emplace(cv::Size(m_width, m_height), 12 * m_fps);
 
-    const Clock::duration period = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / m_fps;
+    const Clock::duration period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / m_fps.load();
     if (!m_started) {
         m_started = true;
         m_startTime = Clock::now();
@@ -124,8 +127,19 @@ bool VirtualCamera::read(cv::Mat &frame)
         }
     }
     frame = m_specimen->frame(m_nextFrame);
+    m_lastFrameTimeMs = MonotonicClock::toMs(m_startTime + period * m_nextFrame);
     ++m_nextFrame;
     return true;
+}
+
+double VirtualCamera::framesPerSecond() const
+{
+    return m_fps;
+}
+
+qint64 VirtualCamera::lastFrameTimeMs() const
+{
+    return m_lastFrameTimeMs;
 }
 
 void VirtualCamera::setSize(const QSize &size)

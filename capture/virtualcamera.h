@@ -52,6 +52,8 @@ public:
     int frameHeight() const override;
     int fourcc() const override;
     bool read(cv::Mat &frame) override;
+    double framesPerSecond() const override;
+    qint64 lastFrameTimeMs() const override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -62,9 +64,10 @@ private:
     int m_plugGeneration = 0;
     std::atomic<int> m_width{0};
     std::atomic<int> m_height{0};
-    int m_fps = 30;
+    std::atomic<int> m_fps{30};
     std::optional<Specimen> m_specimen;
     bool m_started = false;
     Clock::time_point m_startTime;
     qint64 m_nextFrame = 0;
+    qint64 m_lastFrameTimeMs = -1;
 };

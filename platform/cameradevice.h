@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace cv {
 class Mat;
 }
@@ -25,4 +27,14 @@ public:
     // Waits for the next frame and stores it as 8-bit BGR in frame. The picture
     // stays valid only until the next read. False when no frame came.
     virtual bool read(cv::Mat &frame) = 0;
+
+    // The frame rate the camera states for its current mode (0 when it states none,
+    // and the rate has to be measured). Safe from any thread.
+    virtual double framesPerSecond() const;
+    // When the last frame read was taken, in ms of MonotonicClock; -1 when the
+    // camera does not say (the moment read() returned stands in for it then).
+    virtual qint64 lastFrameTimeMs() const;
+    // True once the source has delivered its last frame for good (a file or a
+    // stream at its end); a camera that is merely silent has not ended.
+    virtual bool hasEnded() const;
 };

@@ -1,6 +1,7 @@
 #include "platform/v4l2cameradevice.h"
 
 #include "platform/framebgr.h"
+#include "platform/monotonicclock.h"
 
 V4l2CameraDevice::V4l2CameraDevice(int deviceIndex)
 {
@@ -49,8 +50,23 @@ bool V4l2CameraDevice::read(cv::Mat &frame)
         return false;
     if (!FrameBgr::convert(m_raw, m_bgr))
         return false;
+    // The driver's time of the buffer (monotonic clock), when it looks like one:
+    // a frame cannot come from the future, and one a second old is no live frame.
+    const qint64 now = MonotonicClock::nowMs();
+    const qint64 taken = static_cast<qint64>(m_capture.get(cv::CAP_PROP_POS_MSEC));
+    m_lastFrameTimeMs = (taken <= now && taken > now - 1000) ? taken : -1;
     frame = m_bgr;
     return true;
+}
+
+double V4l2CameraDevice::framesPerSecond() const
+{
+    return m_fps;
+}
+
+qint64 V4l2CameraDevice::lastFrameTimeMs() const
+{
+    return m_lastFrameTimeMs;
 }
 
 void V4l2CameraDevice::readBackFormat()
@@ -58,4 +74,7 @@ void V4l2CameraDevice::readBackFormat()
     m_width = static_cast<int>(m_capture.get(cv::CAP_PROP_FRAME_WIDTH));
     m_height = static_cast<int>(m_capture.get(cv::CAP_PROP_FRAME_HEIGHT));
     m_fourcc = static_cast<int>(m_capture.get(cv::CAP_PROP_FOURCC));
+    // The frame interval the camera was set to, as its driver reports it.
+    const double fps = m_capture.get(cv::CAP_PROP_FPS);
+    m_fps = (fps > 0.0 && fps < 1000.0) ? fps : 0.0;
 }

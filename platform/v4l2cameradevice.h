@@ -21,6 +21,8 @@ public:
     int frameHeight() const override;
     int fourcc() const override;
     bool read(cv::Mat &frame) override;
+    double framesPerSecond() const override;
+    qint64 lastFrameTimeMs() const override;
 
 private:
     void readBackFormat();
@@ -31,4 +33,6 @@ private:
     std::atomic<int> m_width{0};
     std::atomic<int> m_height{0};
     std::atomic<int> m_fourcc{0};
+    std::atomic<double> m_fps{0.0};
+    qint64 m_lastFrameTimeMs = -1;
 };

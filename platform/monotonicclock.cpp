@@ -1,4 +1,4 @@
-#include "capture/monotonicclock.h"
+#include "platform/monotonicclock.h"
 
 qint64 MonotonicClock::nowMs()
 {
