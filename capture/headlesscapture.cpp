@@ -1,9 +1,13 @@
 #include "capture/headlesscapture.h"
 
 #include "capture/camerasession.h"
+#include "capture/capturethread.h"
 #include "capture/controller.h"
+#include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
+#include "capture/videorecorder.h"
 #include "common/globalsettings.h"
+#include "platform/monotonicclock.h"
 #include "platform/unixsignalwatcher.h"
 
 #include <QEventLoop>
@@ -11,7 +15,9 @@
 #include <QImageWriter>
 #include <QTimer>
 
+#include <climits>
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -47,15 +53,33 @@ int HeadlessCapture::run()
 {
     result.clear();
     error.clear();
+    // The encoder is made ready while the camera opens, so that the recording's
+    // first frames do not wait for it.
+    std::future<bool> encoderPrepared;
+    if (!options.recordFile.isEmpty())
+        encoderPrepared = std::async(std::launch::async, &VideoRecorder::prepare);
     if (!openCamera()) {
         error = "no camera found: connect a microscope camera, or use --demo or --camera-source";
     } else {
         QEventLoop eventLoop;
         loop = &eventLoop;
+        Controller *controller = session->controller();
+        ProcessingThread *processing = controller->processingThread;
+        connect(controller->captureThread, &CaptureThread::sourceEnded, this, &HeadlessCapture::onSourceEnded,
+                Qt::QueuedConnection);
         ProcessingFlags flags;
         flags.dateTime = options.dateTime;
         // Given before the threads start, so that the first picture has them too.
-        session->controller()->processingThread->updateProcessingFlags(flags);
+        processing->updateProcessingFlags(flags);
+
+        // A source that states its rate is recorded at that rate from its first
+        // frame; only one that states none has its rate measured first.
+        const double statedRate = controller->captureThread->statedFrameRate();
+        rateMeasured = statedRate <= 0.0;
+        if (!options.recordFile.isEmpty() && !rateMeasured) {
+            processing->setStatedFrameRate(statedRate);
+            startRecording();
+        }
 
         // Ctrl+C or a termination request ends a recording early with a finished file.
         UnixSignalWatcher signalWatcher;
@@ -76,6 +100,8 @@ int HeadlessCapture::run()
         });
         firstFrameTimer.start(firstFrameTimeoutMs);
 
+        if (encoderPrepared.valid())
+            encoderPrepared.wait();
         // Not at idle priority as in the window: on Linux that is SCHED_IDLE, which
         // starves the camera while the encoder keeps both cores busy.
         session->start(QThread::InheritPriority, false);
@@ -127,21 +153,24 @@ void HeadlessCapture::onFrame(const QImage &frame)
         finish(QString());
         return;
     }
-    // Recording starts once the loop's measured frame rate has settled, so the
-    // file gets the camera's steady rate rather than the estimate from the frame
-    // width or the first average, which the frames queued at start-up inflate.
+    // Without a stated rate, recording starts once the loop's measured frame rate
+    // has settled, so the file gets the camera's steady rate rather than the
+    // estimate from the frame width or the first average, which the frames queued
+    // at start-up inflate.
+    if (recordingRequested)
+        return;
     const ProcessingThread *processing = session->controller()->processingThread;
     const int renewals = processing->averageRenewals();
     if (renewals == seenRenewals)
         return;
     seenRenewals = renewals;
-    const int average = processing->getAverageFps();
+    const double average = processing->getAverageFps();
     if (frameRateSettled(renewals, average, lastAverage))
         startRecording();
     lastAverage = average;
 }
 
-bool HeadlessCapture::frameRateSettled(int renewals, int average, int previousAverage)
+bool HeadlessCapture::frameRateSettled(int renewals, double average, double previousAverage)
 {
     return (renewals >= 2 && qAbs(average - previousAverage) <= 1) || renewals >= maxRenewalsBeforeRecording;
 }
@@ -160,22 +189,29 @@ void HeadlessCapture::onCaptureStatus(const QString &fileName, int status)
     if (!session->isOpen())
         return;
     switch (status) {
-    case ProcessingThread::RecordingStarted:
-        // A coarse timer may fire up to 5% early, which would shorten the recording.
-        QTimer::singleShot(qRound(options.recordSeconds * 1000.0), Qt::PreciseTimer, this,
-                           &HeadlessCapture::stopRecording);
+    case ProcessingThread::RecordingStarted: {
+        // The file ends with the frame taken when the time asked for has passed since
+        // its first frame, which came before the file had opened.
+        ProcessingThread *processing = session->controller()->processingThread;
+        const qint64 endsAtMs = processing->recordingStartedAtMs() + qRound64(options.recordSeconds * 1000.0);
+        processing->stopAviAt(endsAtMs);
+        finishPipelineAfter(endsAtMs - MonotonicClock::nowMs());
         break;
+    }
     case ProcessingThread::RecordingFailed:
-        finish(session->recordingError());
+        finish(frameSize.isEmpty() && sourceEnded ? QString("the camera delivered no frame")
+                                                  : session->recordingError());
         break;
     case ProcessingThread::RecordingFinished: {
         const ProcessingThread::RecordingSummary recorded = session->controller()->processingThread->lastRecording();
-        const QString figures = QString("\"%1\": %2x%3, %4 frames, %5 s")
+        const QString figures = QString("\"%1\": %2x%3, %4 frames, %5 s, %6 fps%7")
                                     .arg(fileName)
                                     .arg(recorded.frameSize.width())
                                     .arg(recorded.frameSize.height())
                                     .arg(recorded.frames)
-                                    .arg(recorded.seconds, 0, 'f', 2);
+                                    .arg(recorded.seconds, 0, 'f', 2)
+                                    .arg(recorded.framesPerSecond)
+                                    .arg(rateMeasured ? " (measured)" : "");
         if (recorded.frames == 0)
             finish("the camera stopped delivering frames; nothing was recorded");
         else if (recorded.seconds < 0.95 * options.recordSeconds)
@@ -200,12 +236,49 @@ void HeadlessCapture::stopRecording()
         return;
     stopRequested = true;
     session->stopRecording();
-    // The file is finished with the next frame; a camera that has stopped
-    // delivering is handled by stopping the pipeline, which finishes it too.
-    QTimer::singleShot(finishTimeoutMs, this, [this] {
+    finishPipelineAfter(0);
+}
+
+void HeadlessCapture::finishPipelineAfter(qint64 delayMs)
+{
+    // The file is finished with the frame that ends it; a camera that has stopped
+    // delivering is handled by stopping the pipeline, which finishes the file too.
+    QTimer::singleShot(int(qBound<qint64>(0, delayMs, INT_MAX - finishTimeoutMs)) + finishTimeoutMs, this, [this] {
         if (result.isEmpty() && error.isEmpty() && session->isOpen())
             session->controller()->stopProcessingThread();
     });
+}
+
+void HeadlessCapture::onSourceEnded()
+{
+    sourceEnded = true;
+    stopOnceDrained();
+}
+
+void HeadlessCapture::stopOnceDrained()
+{
+    if (!session->isOpen() || !result.isEmpty() || !error.isEmpty())
+        return;
+    Controller *controller = session->controller();
+    // The frames still queued are the source's last ones; they go into the file first.
+    if (controller->imageBuffer->getSizeOfImageBuffer() > 0) {
+        QTimer::singleShot(10, this, &HeadlessCapture::stopOnceDrained);
+        return;
+    }
+    // Stopping lets the loop finish the frame in hand, then finishes an open
+    // recording; what it reports is queued ahead of the check below.
+    controller->stopProcessingThread();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!result.isEmpty() || !error.isEmpty())
+                return;
+            if (frameSize.isEmpty())
+                finish("the camera delivered no frame");
+            else
+                finish("the camera stopped delivering frames; nothing was recorded");
+        },
+        Qt::QueuedConnection);
 }
 
 void HeadlessCapture::finish(const QString &failure)

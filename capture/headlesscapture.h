@@ -31,10 +31,10 @@ public:
     QString summary() const;
     QString errorString() const;
 
-    // True when a recording may start: the processing loop's frame-rate average
-    // has been renewed renewals times and the last two agree, or it has had time
-    // enough to settle.
-    static bool frameRateSettled(int renewals, int average, int previousAverage);
+    // True when a recording from a source that states no frame rate may start:
+    // the processing loop's frame-rate average has been renewed renewals times and
+    // the last two agree, or it has had time enough to settle.
+    static bool frameRateSettled(int renewals, double average, double previousAverage);
 
     // How long to wait for the camera's first frame before giving up.
     static constexpr int firstFrameTimeoutMs = 10000;
@@ -44,8 +44,13 @@ private:
     bool openCamera();
     void onFrame(const QImage &frame);
     void onCaptureStatus(const QString &fileName, int status);
+    void onSourceEnded();
+    void stopOnceDrained();
     void startRecording();
     void stopRecording();
+    // Stops the pipeline (finishing the file) if the recording has not ended some
+    // seconds after delayMs from now.
+    void finishPipelineAfter(qint64 delayMs);
     void finish(const QString &error);
 
     CommandLineOptions options;
@@ -54,8 +59,10 @@ private:
     bool recordingRequested = false;
     bool stopRequested = false;
     bool interrupted = false;
+    bool rateMeasured = false;
+    bool sourceEnded = false;
     int seenRenewals = 0;
-    int lastAverage = 0;
+    double lastAverage = 0.0;
     QSize frameSize;
     QString result;
     QString error;

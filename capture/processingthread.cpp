@@ -9,6 +9,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 ProcessingThread::ProcessingThread(ImageBuffer *buffer, int width, int height, QObject *parent)
     : QThread(parent)
     , frameBuffer(buffer)
@@ -29,11 +33,13 @@ void ProcessingThread::run()
             break;
         stopMutex.unlock();
 
-        loopTime = loopTimer.isValid() ? int(loopTimer.restart()) : 0;
-        if (!loopTimer.isValid())
-            loopTimer.start();
+        // Timed to the microsecond: whole milliseconds would lose up to one in
+        // every pass and make a 30 fps camera read as 31.
+        const double loopTime = loopTimer.isValid() ? loopTimer.nsecsElapsed() / 1e6 : 0.0;
+        loopTimer.start();
 
-        const cv::Mat incoming = frameBuffer->getFrame();
+        qint64 capturedAtMs = -1;
+        const cv::Mat incoming = frameBuffer->getFrame(&capturedAtMs);
         if (incoming.empty()) {
             // An empty frame is also how a stop request ends the wait for a frame.
             QMutexLocker stopLocker(&stopMutex);
@@ -53,38 +59,110 @@ void ProcessingThread::run()
         incoming.copyTo(workImage);
 
         settingsMutex.lock();
-        if (flags.dateTime)
+        const ProcessingFlags current = flags;
+        settingsMutex.unlock();
+        if (current.dateTime)
             stampDateTime();
         IplImageToQImage(workImage, frame);
         updateFPS(loopTime);
         emit newFrame(frame);
-        if (videoWriter.isOpened()) {
-            videoWriter.write(workImage);
-            const QString problem = recording ? outputGuard.check(videoWriter.framesWritten()) : QString();
-            if (!problem.isEmpty()) {
-                qDebug().noquote() << QString("ERROR: Recording \"%1\" stopped: %2").arg(videoFileName, problem);
-                recording = false;
-                writeFailed = true;
-                emit recordingInterrupted(videoFileName, problem);
-            }
-            if (!recording)
-                finishRecording();
-        }
+
+        // Requests that came up to now are carried out with this frame; the writer
+        // works outside the lock, so a slow write never holds up a slot.
+        settingsMutex.lock();
+        const QList<Command> requested = std::exchange(commands, {});
         settingsMutex.unlock();
+        carryOut(requested, capturedAtMs);
         QThread::msleep(16);
     }
     stopRequested = false;
     frameBuffer->cancelConsumerWake();
     stopMutex.unlock();
 
-    // A recording still open when the pipeline stops is finished, so its file plays.
-    settingsMutex.lock();
-    if (videoWriter.isOpened()) {
-        recording = false;
+    // A recording still open when the pipeline stops is finished, so its file plays;
+    // one that never got a frame has no file, and says so.
+    if (videoWriter.isOpened())
         finishRecording();
-    }
+    settingsMutex.lock();
+    const QList<Command> unserved = std::exchange(commands, {});
     settingsMutex.unlock();
+    for (const Command &command : unserved) {
+        if (command.start)
+            failRecording(command.fileName,
+                          QString("nothing was recorded into \"%1\": no frame came from the camera")
+                              .arg(command.fileName));
+    }
+    publishRecordingState();
     qDebug() << "Stopping processing thread...";
+}
+
+void ProcessingThread::carryOut(const QList<Command> &requested, qint64 capturedAtMs)
+{
+    frameAppended = false;
+    for (const Command &command : requested) {
+        // A recording ends with one more frame, this one, so that even one ended
+        // before its first frame came holds a frame; it is finished and reported
+        // like any other, also when the next one's start is what ends it.
+        if (videoWriter.isOpened()) {
+            if (!frameAppended)
+                appendFrame(capturedAtMs);
+            if (videoWriter.isOpened())
+                finishRecording();
+        }
+        if (command.start)
+            openRecording(command.fileName, capturedAtMs);
+    }
+    if (videoWriter.isOpened() && !frameAppended)
+        appendFrame(capturedAtMs);
+}
+
+void ProcessingThread::openRecording(const QString &fileName, qint64 capturedAtMs)
+{
+    frameAppended = false;
+    const bool opened =
+        videoWriter.open(fileName, cv::Size(workImage.cols, workImage.rows), recordingFrameRate());
+    if (!opened) {
+        failRecording(fileName, videoWriter.errorString());
+        return;
+    }
+    outputGuard.start(fileName, videoWriter.writer() == VideoRecorder::Writer::GStreamer);
+    videoFileName = fileName;
+    settingsMutex.lock();
+    startError.clear();
+    startedAtMs = capturedAtMs;
+    settingsMutex.unlock();
+    publishRecordingState();
+    emit captureStatus(fileName, RecordingStarted);
+}
+
+void ProcessingThread::appendFrame(qint64 capturedAtMs)
+{
+    videoWriter.write(workImage, capturedAtMs);
+    frameAppended = true;
+    const QString problem = outputGuard.check(videoWriter.framesWritten());
+    if (problem.isEmpty())
+        return;
+    qDebug().noquote() << QString("ERROR: Recording \"%1\" stopped: %2").arg(videoFileName, problem);
+    writeFailed = true;
+    emit recordingInterrupted(videoFileName, problem);
+    finishRecording();
+}
+
+void ProcessingThread::failRecording(const QString &fileName, const QString &reason)
+{
+    settingsMutex.lock();
+    startError = reason;
+    settingsMutex.unlock();
+    publishRecordingState();
+    emit captureStatus(fileName, RecordingFailed);
+}
+
+void ProcessingThread::publishRecordingState()
+{
+    QMutexLocker locker(&settingsMutex);
+    recordingActive = videoWriter.isOpened()
+                      || std::any_of(commands.cbegin(), commands.cend(),
+                                     [](const Command &command) { return command.start; });
 }
 
 void ProcessingThread::stampDateTime()
@@ -100,13 +178,15 @@ void ProcessingThread::drawStamp(cv::Mat &image, const QByteArray &text)
 
 void ProcessingThread::finishRecording()
 {
-    finished.fileName = videoFileName;
-    finished.frameSize = QSize(videoWriter.frameSize().width, videoWriter.frameSize().height);
-    finished.frames = videoWriter.framesWritten();
-    finished.distinctFrames = videoWriter.distinctFrames();
-    finished.skippedFrames = videoWriter.skippedFrames();
-    finished.seconds = videoWriter.duration();
-    finished.writer = VideoRecorder::writerName(videoWriter.writer());
+    RecordingSummary summary;
+    summary.fileName = videoFileName;
+    summary.frameSize = QSize(videoWriter.frameSize().width, videoWriter.frameSize().height);
+    summary.frames = videoWriter.framesWritten();
+    summary.distinctFrames = videoWriter.distinctFrames();
+    summary.skippedFrames = videoWriter.skippedFrames();
+    summary.framesPerSecond = videoWriter.framesPerSecond();
+    summary.seconds = videoWriter.duration();
+    summary.writer = VideoRecorder::writerName(videoWriter.writer());
     outputGuard.stop();
     videoWriter.release();
     if (writeFailed) {
@@ -118,10 +198,14 @@ void ProcessingThread::finishRecording()
             qDebug().noquote() << QString("Cut %1 bytes of an unfinished fragment off \"%2\"").arg(cut).arg(videoFileName);
     }
     qDebug().noquote() << QString("Video finished: \"%1\", %2 frames, %3 s")
-                              .arg(finished.fileName)
-                              .arg(finished.frames)
-                              .arg(finished.seconds, 0, 'f', 2);
-    emit captureStatus(videoFileName, RecordingFinished);
+                              .arg(summary.fileName)
+                              .arg(summary.frames)
+                              .arg(summary.seconds, 0, 'f', 2);
+    settingsMutex.lock();
+    finished = summary;
+    settingsMutex.unlock();
+    publishRecordingState();
+    emit captureStatus(summary.fileName, RecordingFinished);
 }
 
 void ProcessingThread::stopProcessingThread()
@@ -131,25 +215,36 @@ void ProcessingThread::stopProcessingThread()
     frameBuffer->wakeConsumer();
 }
 
-void ProcessingThread::updateFPS(int loopTime)
+void ProcessingThread::updateFPS(double loopTime)
 {
-    if (loopTime > 0) {
-        fpsSamples.append(1000 / loopTime);
+    if (loopTime > 0.0) {
+        fpsSamples.append(loopTime);
         ++sampleCount;
     }
     if (fpsSamples.size() > 16)
         fpsSamples.removeFirst();
     if (fpsSamples.size() == 16 && sampleCount == 16) {
+        // The rate of the average pass, not the average of per-pass rates, which
+        // leans toward the faster passes.
+        double sum = 0.0;
         while (!fpsSamples.isEmpty())
-            fpsSum += fpsSamples.takeFirst();
-        averageFps = fpsSum / 16;
+            sum += fpsSamples.takeFirst();
+        averageFps = roundFrameRate(16000.0 / sum);
         ++renewals;
-        fpsSum = 0;
         sampleCount = 0;
     }
 }
 
-int ProcessingThread::getAverageFps() const
+double ProcessingThread::roundFrameRate(double framesPerSecond)
+{
+    if (!(framesPerSecond > 0.0))
+        return 0.0;
+    if (framesPerSecond >= 15.0)
+        return std::round(framesPerSecond);
+    return std::max(0.5, std::round(framesPerSecond * 2.0) / 2.0);
+}
+
+double ProcessingThread::getAverageFps() const
 {
     return averageFps;
 }
@@ -159,9 +254,16 @@ int ProcessingThread::averageRenewals() const
     return renewals;
 }
 
+void ProcessingThread::setStatedFrameRate(double framesPerSecond)
+{
+    statedFps = framesPerSecond > 0.0 ? framesPerSecond : 0.0;
+}
+
 double ProcessingThread::recordingFrameRate() const
 {
-    if (averageFps > 0)
+    if (statedFps > 0.0)
+        return statedFps;
+    if (averageFps > 0.0)
         return averageFps;
     return frameWidth > 0 ? 19200.0 / frameWidth : 0.0;
 }
@@ -174,13 +276,19 @@ QSize ProcessingThread::frameSize() const
 bool ProcessingThread::isRecording() const
 {
     QMutexLocker locker(&settingsMutex);
-    return videoWriter.isOpened();
+    return recordingActive;
 }
 
 QString ProcessingThread::recordingError() const
 {
     QMutexLocker locker(&settingsMutex);
     return startError;
+}
+
+qint64 ProcessingThread::recordingStartedAtMs() const
+{
+    QMutexLocker locker(&settingsMutex);
+    return startedAtMs;
 }
 
 ProcessingThread::RecordingSummary ProcessingThread::lastRecording() const
@@ -202,24 +310,13 @@ void ProcessingThread::startAvi(QString fname)
 
 void ProcessingThread::stopAvi()
 {
-    recording = false;
+    QMutexLocker locker(&settingsMutex);
+    commands.append(Command());
 }
 
 void ProcessingThread::startVideoCapture(const QString &fileName)
 {
     QMutexLocker locker(&settingsMutex);
-    if (videoWriter.isOpened()) {
-        outputGuard.stop();
-        videoWriter.release();
-    }
-    const double fps = recordingFrameRate();
-    const bool opened = videoWriter.open(fileName, cv::Size(frameWidth, frameHeight), fps);
-    if (opened)
-        outputGuard.start(fileName, videoWriter.writer() == VideoRecorder::Writer::GStreamer);
-    startError = opened ? QString() : videoWriter.errorString();
-    if (opened)
-        videoFileName = fileName;
-    recording = opened;
-    locker.unlock();
-    emit captureStatus(fileName, opened ? RecordingStarted : RecordingFailed);
+    commands.append(Command{true, fileName});
+    recordingActive = true;
 }

@@ -1,13 +1,19 @@
 #include "capture/headlesscapture.h"
+#include "capture/virtualcamera.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/common/testenvironment.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
 
 namespace {
 
@@ -62,6 +68,103 @@ private:
     QTemporaryDir emptySysfs;
 };
 
+// Runs a tool to its end; its standard error (where ffmpeg reports) or, on
+// failure, an empty string.
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(tool.readAllStandardError()) + " ";
+}
+
+// A detailed still specimen (the virtual camera's) under sensor-like noise that
+// changes from frame to frame, stored losslessly.
+bool makeSpecimenClip(const QString &fileName, const QSize &size, int framesPerSecond, double seconds)
+{
+    VirtualCamera camera;
+    camera.requestFrameSize(size.width(), size.height());
+    cv::Mat frame;
+    if (!camera.read(frame) || frame.cols != size.width())
+        return false;
+    const QString still = fileName + ".png";
+    if (!cv::imwrite(still.toStdString(), frame))
+        return false;
+    return !runTool("ffmpeg", {"-v", "error", "-y", "-loop", "1", "-framerate", QString::number(framesPerSecond), "-i",
+                               still, "-vf", "noise=alls=6:allf=t", "-t", QString::number(seconds), "-c:v", "rawvideo",
+                               "-pix_fmt", "yuv420p", fileName})
+                .isEmpty();
+}
+
+QList<cv::Mat> decodedLuma(const QString &video)
+{
+    QList<cv::Mat> frames;
+    cv::VideoCapture capture(video.toStdString(), cv::CAP_FFMPEG);
+    cv::Mat frame;
+    while (capture.read(frame)) {
+        cv::Mat luma;
+        cv::cvtColor(frame, luma, cv::COLOR_BGR2GRAY);
+        frames.append(luma);
+    }
+    return frames;
+}
+
+// The structural similarity of two grey pictures (Wang et al., 11x11 Gaussian window).
+double ssim(const cv::Mat &a, const cv::Mat &b)
+{
+    const double c1 = 6.5025;
+    const double c2 = 58.5225;
+    cv::Mat x;
+    cv::Mat y;
+    a.convertTo(x, CV_32F);
+    b.convertTo(y, CV_32F);
+    const auto blur = [](const cv::Mat &in) {
+        cv::Mat out;
+        cv::GaussianBlur(in, out, cv::Size(11, 11), 1.5);
+        return out;
+    };
+    const cv::Mat mx = blur(x);
+    const cv::Mat my = blur(y);
+    const cv::Mat mxy = mx.mul(my);
+    const cv::Mat mxx = mx.mul(mx);
+    const cv::Mat myy = my.mul(my);
+    const cv::Mat sxx = blur(x.mul(x)) - mxx;
+    const cv::Mat syy = blur(y.mul(y)) - myy;
+    const cv::Mat sxy = blur(x.mul(y)) - mxy;
+    cv::Mat numerator = (2 * mxy + c1).mul(2 * sxy + c2);
+    cv::Mat denominator = (mxx + myy + c1).mul(sxx + syy + c2);
+    cv::Mat map;
+    cv::divide(numerator, denominator, map);
+    return cv::mean(map)[0];
+}
+
+// Mean SSIM of video against its source, each frame against the source frame it
+// shows: on a busy machine a frame may be late and its slot show the one before.
+double meanSsim(const QString &video, const QString &source)
+{
+    const QList<cv::Mat> recorded = decodedLuma(video);
+    const QList<cv::Mat> original = decodedLuma(source);
+    if (recorded.isEmpty() || original.isEmpty())
+        return -1.0;
+    double sum = 0.0;
+    for (int i = 0; i < recorded.size(); ++i) {
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int j = std::max(0, i - 8); j < std::min(int(original.size()), i + 9); ++j) {
+            const double distance = cv::norm(recorded.at(i), original.at(j), cv::NORM_L2SQR);
+            if (best < 0 || distance < bestDistance) {
+                best = j;
+                bestDistance = distance;
+            }
+        }
+        if (best < 0)
+            return -1.0;
+        sum += ssim(recorded.at(i), original.at(best));
+    }
+    return sum / recorded.size();
+}
+
 int redPixels(const QImage &picture, const QRect &area)
 {
     int count = 0;
@@ -109,7 +212,8 @@ private slots:
         const Run run = brennic.run({"--demo", "--resolution", "640x480", "--record", "3", file, "--date-time"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
-        static const QRegularExpression line("^Video \"(.+)\": (\\d+)x(\\d+), (\\d+) frames, ([0-9.]+) s\\n$");
+        static const QRegularExpression line(
+            "^Video \"(.+)\": (\\d+)x(\\d+), (\\d+) frames, ([0-9.]+) s, ([0-9.]+) fps\\n$");
         const QRegularExpressionMatch match = line.match(run.out);
         QVERIFY2(match.hasMatch(), qPrintable(run.out));
         QCOMPARE(match.captured(1), file);
@@ -121,6 +225,115 @@ private slots:
         QCOMPARE(QString::number(media.frames), match.captured(4));
         QVERIFY2(qAbs(media.duration - 3.0) <= 0.15, qPrintable(QString::number(media.duration)));
         QVERIFY(qAbs(match.captured(5).toDouble() - media.duration) < 0.01);
+        // The virtual camera states its rate: 30 fps at this size.
+        QCOMPARE(match.captured(6), QString("30"));
+        QVERIFY(qAbs(media.frames / media.duration - 30.0) < 0.01);
+    }
+
+    // A source that states its rate is recorded at that rate, for the time asked.
+    void statedRate_isTheFilesRate_data()
+    {
+        QTest::addColumn<QString>("framerate");
+        QTest::addColumn<double>("fps");
+        QTest::addRow("30 fps") << "30/1" << 30.0;
+        QTest::addRow("15 fps") << "15/1" << 15.0;
+        QTest::addRow("10 fps") << "10/1" << 10.0;
+        QTest::addRow("7.5 fps") << "15/2" << 7.5;
+    }
+
+    void statedRate_isTheFilesRate()
+    {
+        QFETCH(QString, framerate);
+        QFETCH(double, fps);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("rate.mp4");
+        Brennic brennic;
+        const Run run = brennic.run({"--camera-source",
+                                     "videotestsrc is-live=true pattern=ball ! video/x-raw,width=160,height=120,"
+                                     "framerate=" + framerate + " ! videoconvert ! video/x-raw,format=BGR ! appsink",
+                                     "--record", "2", file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.endsWith(QString(", %1 fps\n").arg(fps)), qPrintable(run.out));
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QVERIFY2(qAbs(media.frames / media.duration - fps) < 0.01,
+                 qPrintable(QString("%1 frames in %2 s").arg(media.frames).arg(media.duration)));
+        QVERIFY2(media.duration >= 2.0 && media.duration < 2.0 + 2.0 / fps + 0.05,
+                 qPrintable(QString::number(media.duration)));
+    }
+
+    void sourceWithoutStatedRate_isMeasuredAndSaysSo()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("measured.mp4");
+        Brennic brennic;
+        const Run run = brennic.run({"--camera-source",
+                                     "videotestsrc is-live=true ! video/x-raw,width=160,height=120,framerate=15/1 ! "
+                                     "capssetter caps=\"video/x-raw,framerate=(fraction)0/1\" ! videoconvert ! "
+                                     "video/x-raw,format=BGR ! appsink",
+                                     "--record", "1", file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.endsWith(" fps (measured)\n"), qPrintable(run.out));
+        QVERIFY(MediaProbe::probe(file).ok);
+    }
+
+    // A clip shorter than the recording asked for is recorded whole, from its first
+    // frame, and the run ends as soon as the clip does.
+    void shortClip_isRecordedWholeAndEndsAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath("clip.mp4");
+        const QString copy = dir.filePath("copy.mp4");
+        QVERIFY(!runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=3",
+                                    "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip})
+                     .isEmpty());
+        Brennic brennic;
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = brennic.run({"--camera-source", clip, "--record", "10", copy});
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(QRegularExpression("brennic: the camera stopped delivering frames after 3\\.\\d\\d of 10 s")
+                     .match(run.err)
+                     .hasMatch(),
+                 qPrintable(run.err));
+        // A run that waited for the ten seconds asked for would take longer.
+        QVERIFY2(elapsed < 9000, qPrintable(QString::number(elapsed)));
+
+        const MediaProbe source = MediaProbe::probe(clip);
+        const MediaProbe media = MediaProbe::probe(copy);
+        QVERIFY(media.ok);
+        // Every frame of the clip, and more only where a busy machine held a frame up.
+        QVERIFY2(media.frames >= source.frames, qPrintable(QString("%1 of %2").arg(media.frames).arg(source.frames)));
+        cv::VideoCapture original(clip.toStdString(), cv::CAP_FFMPEG);
+        cv::VideoCapture recorded(copy.toStdString(), cv::CAP_FFMPEG);
+        cv::Mat first;
+        cv::Mat firstRecorded;
+        QVERIFY(original.read(first) && recorded.read(firstRecorded));
+        const double difference = cv::norm(first, firstRecorded, cv::NORM_L1) / double(first.total() * 3);
+        QVERIFY2(difference < 4.0, qPrintable(QString::number(difference)));
+    }
+
+    // Detail is kept at least as well as the ffmpeg command line keeps it.
+    void recording_keepsDetailLikeLibx264Default()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath("specimen.nut");
+        const QString file = dir.filePath("specimen.mp4");
+        const QString reference = dir.filePath("reference.mp4");
+        QVERIFY(makeSpecimenClip(source, QSize(1280, 720), 10, 2.0));
+        Brennic brennic;
+        const Run run = brennic.run({"--camera-source", source, "--record", "1.5", file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(!runTool("ffmpeg", {"-v", "error", "-i", source, "-c:v", "libx264", "-preset", "ultrafast",
+                                    "-pix_fmt", "yuv420p", reference})
+                     .isEmpty());
+
+        const double recorded = meanSsim(file, source);
+        const double libx264 = meanSsim(reference, source);
+        QVERIFY2(libx264 > 0.5, qPrintable(QString::number(libx264)));
+        QVERIFY2(recorded >= libx264 - 0.01,
+                 qPrintable(QString("SSIM %1, libx264 at its default %2").arg(recorded).arg(libx264)));
     }
 
     void photo_savesStampedJpegOfNextFrame()
@@ -169,6 +382,12 @@ private slots:
             << "cannot write \"/nonexistent-folder/x.mp4\"";
         QTest::addRow("missing source file")
             << QStringList{"--camera-source", "@DIR@/missing.avi", "--photo", "@DIR@/x.jpg"} << "no camera found";
+        QTest::addRow("source that ends before its rate is known")
+            << QStringList{"--camera-source",
+                           "videotestsrc num-buffers=3 ! video/x-raw,width=160,height=120,framerate=0/1 ! "
+                           "videoconvert ! video/x-raw,format=BGR ! appsink",
+                           "--record", "5", "@DIR@/never.mp4"}
+            << "the camera stopped delivering frames; nothing was recorded";
         QTest::addRow("source that ends early")
             << QStringList{"--camera-source",
                            "videotestsrc num-buffers=40 ! video/x-raw,width=160,height=120 ! videoconvert ! "
@@ -188,6 +407,8 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.contains("brennic: " + message), qPrintable(run.err));
+        // A recording that got no frame leaves no file.
+        QVERIFY(!QFile::exists(dir.filePath("never.mp4")));
     }
 
     void terminate_duringRecording_leavesFinishedFile()

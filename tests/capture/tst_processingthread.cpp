@@ -5,7 +5,9 @@
 #include "tests/capture/pipelineprobe.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,9 +42,9 @@ int redPixels(const cv::Mat &bgr, const QRect &area)
 
 const QRect stampArea(0, 5, 170, 18);
 
-QList<int> repeated(int count, int value)
+QList<double> repeated(int count, double value)
 {
-    QList<int> list;
+    QList<double> list;
     for (int i = 0; i < count; ++i)
         list.append(value);
     return list;
@@ -86,48 +88,81 @@ private slots:
 
     void updateFPS_data()
     {
-        QTest::addColumn<QList<int>>("loopTimes");
-        QTest::addColumn<int>("expected");
-        QTest::addRow("no pass yet") << QList<int>{} << 0;
-        QTest::addRow("15 passes are not enough") << repeated(15, 33) << 0;
-        QTest::addRow("16 passes of 33 ms") << repeated(16, 33) << 30;
-        QTest::addRow("0 ms adds no sample") << (repeated(15, 33) << 0) << 0;
-        QTest::addRow("0 ms passes are skipped") << (repeated(8, 0) + repeated(16, 50)) << 20;
-        QTest::addRow("mixed passes, integer average") << (repeated(8, 50) + repeated(8, 30)) << 26;
-        QTest::addRow("renewed after 16 more") << (repeated(16, 33) + repeated(16, 100)) << 10;
-        QTest::addRow("kept until 16 more") << (repeated(16, 33) + repeated(15, 100)) << 30;
+        QTest::addColumn<QList<double>>("loopTimes");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("no pass yet") << QList<double>{} << 0.0;
+        QTest::addRow("15 passes are not enough") << repeated(15, 33) << 0.0;
+        QTest::addRow("16 passes of 33 ms") << repeated(16, 33) << 30.0;
+        QTest::addRow("0 ms adds no sample") << (repeated(15, 33) << 0) << 0.0;
+        QTest::addRow("0 ms passes are skipped") << (repeated(8, 0) + repeated(16, 50)) << 20.0;
+        QTest::addRow("rate of the average pass") << (repeated(8, 50) + repeated(8, 30)) << 25.0;
+        QTest::addRow("renewed after 16 more") << (repeated(16, 33) + repeated(16, 100)) << 10.0;
+        QTest::addRow("kept until 16 more") << (repeated(16, 33) + repeated(15, 100)) << 30.0;
+        QTest::addRow("30 fps camera, passes of 33 and 34 ms") << (repeated(8, 33) + repeated(8, 34)) << 30.0;
+        QTest::addRow("15 fps camera, passes of 66 and 67 ms") << (repeated(8, 66) + repeated(8, 67)) << 15.0;
+        QTest::addRow("7.5 fps camera") << repeated(16, 1000.0 / 7.5) << 7.5;
     }
 
     void updateFPS()
     {
-        QFETCH(QList<int>, loopTimes);
-        QFETCH(int, expected);
+        QFETCH(QList<double>, loopTimes);
+        QFETCH(double, expected);
         ImageBuffer buffer(5);
         ProcessingThread thread(&buffer, 640, 480);
-        for (int loopTime : loopTimes)
+        for (double loopTime : loopTimes)
             thread.updateFPS(loopTime);
         QCOMPARE(thread.getAverageFps(), expected);
     }
 
-    void recordingFrameRate_followsWidthUntilFirstAverage_data()
+    void roundFrameRate_keepsCameraRates_data()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<QList<int>>("loopTimes");
+        QTest::addColumn<double>("measured");
         QTest::addColumn<double>("expected");
-        QTest::addRow("640 wide") << 640 << QList<int>{} << 30.0;
-        QTest::addRow("1280 wide") << 1280 << QList<int>{} << 15.0;
-        QTest::addRow("1920 wide") << 1920 << repeated(10, 33) << 10.0;
-        QTest::addRow("average known") << 1920 << repeated(16, 40) << 25.0;
+        QTest::addRow("30.3") << 30.3 << 30.0;
+        QTest::addRow("29.6") << 29.6 << 30.0;
+        QTest::addRow("29.97") << 29.97 << 30.0;
+        QTest::addRow("25.4") << 25.4 << 25.0;
+        QTest::addRow("15.2") << 15.2 << 15.0;
+        QTest::addRow("14.85") << 14.85 << 15.0;
+        QTest::addRow("12.4") << 12.4 << 12.5;
+        QTest::addRow("10.1") << 10.1 << 10.0;
+        QTest::addRow("7.6") << 7.6 << 7.5;
+        QTest::addRow("7.4") << 7.4 << 7.5;
+        QTest::addRow("nothing measured") << 0.0 << 0.0;
+        QTest::addRow("below half a frame") << 0.1 << 0.5;
     }
 
-    void recordingFrameRate_followsWidthUntilFirstAverage()
+    void roundFrameRate_keepsCameraRates()
+    {
+        QFETCH(double, measured);
+        QFETCH(double, expected);
+        QCOMPARE(ProcessingThread::roundFrameRate(measured), expected);
+    }
+
+    void recordingFrameRate_statedThenAverageThenWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<double>>("loopTimes");
+        QTest::addColumn<double>("stated");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("640 wide") << 640 << QList<double>{} << 0.0 << 30.0;
+        QTest::addRow("1280 wide") << 1280 << QList<double>{} << 0.0 << 15.0;
+        QTest::addRow("1920 wide") << 1920 << repeated(10, 33) << 0.0 << 10.0;
+        QTest::addRow("average known") << 1920 << repeated(16, 40) << 0.0 << 25.0;
+        QTest::addRow("stated before any pass") << 2592 << QList<double>{} << 15.0 << 15.0;
+        QTest::addRow("stated over the average") << 1280 << repeated(16, 40) << 7.5 << 7.5;
+    }
+
+    void recordingFrameRate_statedThenAverageThenWidth()
     {
         QFETCH(int, width);
-        QFETCH(QList<int>, loopTimes);
+        QFETCH(QList<double>, loopTimes);
+        QFETCH(double, stated);
         QFETCH(double, expected);
         ImageBuffer buffer(5);
         ProcessingThread thread(&buffer, width, width * 3 / 4);
-        for (int loopTime : loopTimes)
+        thread.setStatedFrameRate(stated);
+        for (double loopTime : loopTimes)
             thread.updateFPS(loopTime);
         QCOMPARE(thread.recordingFrameRate(), expected);
     }
@@ -189,15 +224,17 @@ private slots:
         Pipeline pipeline;
         pipeline.thread.start();
         pipeline.thread.startAvi(file);
-        QTRY_COMPARE(pipeline.probe.statuses.size(), 1);
-        QCOMPARE(pipeline.probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingStarted)));
+        QVERIFY(pipeline.thread.isRecording());
+        // The file opens with the first frame that follows the request.
+        QTest::qWait(50);
+        QVERIFY(pipeline.probe.statuses.isEmpty());
+        QVERIFY(!QFile::exists(file));
         for (int i = 1; i <= 3; ++i) {
             pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
             QTRY_COMPARE(pipeline.probe.frames.size(), i);
         }
-        // A frame is shown before it is written; isRecording() waits for the pass to
-        // end, so that the stop below meets a loop that waits for the next frame.
-        QVERIFY(pipeline.thread.isRecording());
+        QTRY_COMPARE(pipeline.probe.statuses.size(), 1);
+        QCOMPARE(pipeline.probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingStarted)));
         pipeline.thread.stopAvi();
         QTest::qWait(100);
         // The loop may still have been busy with the third frame when the stop came;
@@ -223,6 +260,88 @@ private slots:
         QVERIFY(media.ok);
         QCOMPARE(media.frames, int(pipeline.thread.lastRecording().frames));
         QVERIFY(media.frames >= (closedWithFrameInFlight ? 3 : 4));
+    }
+
+    // Requests carried out in the order they came, however many arrive before the
+    // next frame: every recording asked for is finished, reported and holds a frame.
+    void backToBackRequests_eachRecordingFinishedWithAFrame_data()
+    {
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QStringList>("finished");
+        QTest::addRow("start and stop in one go") << QStringList{"a", "stop"} << QStringList{"a"};
+        QTest::addRow("two recordings of no time") << QStringList{"a", "stop", "b", "stop"} << QStringList{"a", "b"};
+        QTest::addRow("next start before the stop") << QStringList{"a", "b", "stop"} << QStringList{"a", "b"};
+        QTest::addRow("stop twice") << QStringList{"a", "stop", "stop"} << QStringList{"a"};
+    }
+
+    void backToBackRequests_eachRecordingFinishedWithAFrame()
+    {
+        QFETCH(QStringList, requests);
+        QFETCH(QStringList, finished);
+        QTemporaryDir dir;
+        Pipeline pipeline;
+        pipeline.thread.start();
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
+        for (const QString &request : requests) {
+            if (request == "stop")
+                pipeline.thread.stopAvi();
+            else
+                pipeline.thread.startAvi(dir.filePath(request + ".mp4"));
+        }
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 3);
+        QTRY_VERIFY(!pipeline.thread.isRecording());
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), finished.size());
+
+        QList<QPair<QString, int>> expected;
+        for (const QString &name : finished) {
+            expected << qMakePair(dir.filePath(name + ".mp4"), int(ProcessingThread::RecordingStarted))
+                     << qMakePair(dir.filePath(name + ".mp4"), int(ProcessingThread::RecordingFinished));
+        }
+        QCOMPARE(pipeline.probe.statuses, expected);
+        for (const QString &name : finished) {
+            const MediaProbe media = MediaProbe::probe(dir.filePath(name + ".mp4"));
+            QVERIFY2(media.ok && media.frames >= 1, qPrintable(name));
+        }
+    }
+
+    void recording_opensAtTheSizeOfItsFirstFrame()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("resized.mp4");
+        Pipeline pipeline(cv::Size(640, 480));
+        pipeline.thread.start();
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
+        // Asked for while the camera still delivers 640x480, opened with the 320x240
+        // frame that comes next.
+        pipeline.thread.startAvi(file);
+        pipeline.thread.stopAvi();
+        pipeline.buffer.addFrame(cv::Mat(240, 320, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
+    }
+
+    void recordingWithoutAnyFrame_leavesNoFileAndSaysSo()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("empty.mp4");
+        auto pipeline = std::make_unique<Pipeline>();
+        pipeline->thread.start();
+        pipeline->thread.startAvi(file);
+        pipeline->thread.stopAvi();
+        QTest::qWait(100);
+        pipeline->thread.stopProcessingThread();
+        QVERIFY(pipeline->thread.wait(5000));
+        QTRY_COMPARE(pipeline->probe.statuses.size(), 1);
+        QCOMPARE(pipeline->probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingFailed)));
+        QVERIFY(pipeline->thread.recordingError().contains(file));
+        QVERIFY(!pipeline->thread.isRecording());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 
     void recording_isStampedH264Mp4OfRightSizeCountAndDuration()
@@ -315,15 +434,15 @@ private slots:
     {
         Pipeline pipeline;
         const QString file = "/nonexistent-folder/never.mp4";
+        pipeline.thread.start();
         pipeline.thread.startAvi(file);
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
         QTRY_COMPARE(pipeline.probe.statuses.size(), 1);
         QCOMPARE(pipeline.probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingFailed)));
         QVERIFY(!pipeline.thread.isRecording());
         QVERIFY(pipeline.thread.recordingError().contains(file));
 
-        pipeline.thread.start();
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
         pipeline.thread.stopAvi();
         pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
         QTRY_COMPARE(pipeline.probe.frames.size(), 2);
