@@ -1,10 +1,19 @@
-// The camera pipeline's own cost, without a window: for each frame size of the
-// virtual camera, the live pipeline (date-time stamp on) and a recording made the
-// way the headless command line makes one, and beside it the ffmpeg command line
-// encoding the same number of frames of the same size with libx264 (preset
-// ultrafast) as the reference.
+// The camera pipeline's own cost, without a window, in two tables.
 //
-//   bench_capture [--live-seconds N] [--record-seconds N] [--sizes 640x480,1920x1080]
+// "live": for each frame size of the virtual camera, the live pipeline (date-time
+// stamp on) and a recording at the measured rate, as the window makes one, and
+// beside it the ffmpeg command line encoding the same number of frames of the same
+// size with libx264 (preset ultrafast) as the reference.
+//
+// "specimen": for each mode, a detailed still specimen under sensor-like noise that
+// changes every frame, stored losslessly and fed as --camera-source, recorded the
+// way the headless command line records (at the rate the source states, from its
+// first frame); the file is checked with ffprobe and compared with its source by
+// ffmpeg's ssim filter, beside the same frames encoded by
+// "ffmpeg -c:v libx264 -preset ultrafast" (its default constant quality, CRF 23).
+//
+//   bench_capture [--tables live,specimen] [--live-seconds N] [--record-seconds N]
+//                 [--sizes 640x480,1920x1080] [--modes 1280x720@30,2592x1944@15]
 //
 // Figures, not tests: they vary with the machine and its load.
 
@@ -13,23 +22,32 @@
 #include "capture/controller.h"
 #include "capture/headlesscapture.h"
 #include "capture/processingthread.h"
+#include "capture/videorecorder.h"
 #include "capture/virtualcamera.h"
+#include "platform/monotonicclock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <vector>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -74,12 +92,12 @@ public:
         QElapsedTimer timer;
         timer.start();
         int seen = 0;
-        int previous = 0;
+        double previous = 0.0;
         while (timer.elapsed() < timeoutMs) {
             const int renewals = controller.processingThread->averageRenewals();
             if (renewals != seen) {
                 seen = renewals;
-                const int average = controller.processingThread->getAverageFps();
+                const double average = controller.processingThread->getAverageFps();
                 if (HeadlessCapture::frameRateSettled(renewals, average, previous))
                     return true;
                 previous = average;
@@ -227,6 +245,283 @@ Reference measureReference(const QString &recording, const QSize &size, double f
     return reference;
 }
 
+// Runs a program to its end and returns its exit code (-1 when it could not run),
+// with the CPU time it used, children included, in cpuSeconds.
+int runMeasured(const QStringList &command, double *cpuSeconds, QByteArray *errorOutput = nullptr)
+{
+    QTemporaryFile errors;
+    errors.open();
+    std::vector<QByteArray> arguments;
+    for (const QString &argument : command)
+        arguments.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errors.handle(), STDERR_FILENO);
+        execvp(argv.front(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) < 0)
+        return -1;
+    if (cpuSeconds)
+        *cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+                      + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    if (errorOutput) {
+        errors.seek(0);
+        *errorOutput = errors.readAll();
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Mode
+{
+    QSize size;
+    int fps = 0;
+};
+
+QList<Mode> parseModes(const QString &text)
+{
+    QList<Mode> modes;
+    for (const QString &item : text.split(',', Qt::SkipEmptyParts)) {
+        const QStringList sizeAndRate = item.split('@');
+        const QStringList sides = sizeAndRate.first().split('x');
+        if (sizeAndRate.size() == 2 && sides.size() == 2)
+            modes.append({QSize(sides.at(0).toInt(), sides.at(1).toInt()), sizeAndRate.at(1).toInt()});
+    }
+    return modes;
+}
+
+// The virtual camera's specimen at size under noise that changes every frame
+// (ffmpeg's temporal noise, strength 6: a sensor's grain in good light), stored as
+// raw YUV 4:2:0 in NUT, which costs the reader nothing but a conversion.
+bool makeSpecimen(const QString &file, const Mode &mode, double seconds)
+{
+    VirtualCamera camera;
+    camera.requestFrameSize(mode.size.width(), mode.size.height());
+    cv::Mat frame;
+    if (!camera.read(frame) || frame.cols != mode.size.width() || frame.rows != mode.size.height())
+        return false;
+    const QString still = file + ".png";
+    if (!cv::imwrite(still.toStdString(), frame))
+        return false;
+    return runMeasured({"ffmpeg", "-v", "error", "-y", "-loop", "1", "-framerate", QString::number(mode.fps), "-i",
+                        still, "-vf", "noise=alls=6:allf=t", "-t", QString::number(seconds), "-c:v", "rawvideo",
+                        "-pix_fmt", "yuv420p", file},
+                       nullptr)
+           == 0;
+}
+
+// Mean SSIM (ffmpeg's ssim filter, all planes) of video against the first frames
+// of source, frame by frame.
+double meanSsim(const QString &video, const QString &source)
+{
+    QByteArray log;
+    if (runMeasured({"ffmpeg", "-v", "info", "-nostats", "-i", video, "-i", source, "-lavfi",
+                     "[0:v]setpts=N/FRAME_RATE/TB[a];[1:v]setpts=N/FRAME_RATE/TB[b];[a][b]ssim=shortest=1", "-f",
+                     "null", "-"},
+                    nullptr, &log)
+        != 0)
+        return -1.0;
+    const int at = log.lastIndexOf(" All:");
+    return at < 0 ? -1.0 : log.mid(at + 5).split(' ').first().toDouble();
+}
+
+// What ffprobe reads of a recording.
+struct FileFigures
+{
+    int frames = 0;
+    double seconds = 0.0;
+    QString rate;
+};
+
+FileFigures probeFile(const QString &file)
+{
+    FileFigures figures;
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=nb_read_frames,r_frame_rate:format=duration", "-of", "json", file});
+    ffprobe.waitForFinished(120000);
+    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    figures.seconds = root.value("format").toObject().value("duration").toString().toDouble();
+    const QJsonArray streams = root.value("streams").toArray();
+    if (!streams.isEmpty()) {
+        figures.rate = streams.first().toObject().value("r_frame_rate").toString();
+        figures.frames = streams.first().toObject().value("nb_read_frames").toString().toInt();
+    }
+    return figures;
+}
+
+// Which source frame each frame of a recording shows, found by comparing the
+// pictures (noise tells the frames of a still specimen apart).
+struct Alignment
+{
+    int firstSourceFrame = -1;
+    int repeats = 0;      // frames that show the same source frame as the one before
+    int lostFrames = 0;   // source frames between two recorded ones that the file lacks
+};
+
+QList<cv::Mat> smallLuma(const QString &video)
+{
+    QList<cv::Mat> frames;
+    cv::VideoCapture capture(video.toStdString(), cv::CAP_FFMPEG);
+    cv::Mat frame;
+    while (capture.read(frame)) {
+        cv::Mat grey;
+        cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);
+        cv::Mat small;
+        cv::resize(grey, small, cv::Size(), 0.25, 0.25, cv::INTER_AREA);
+        frames.append(small);
+    }
+    return frames;
+}
+
+Alignment alignToSource(const QString &video, const QString &source)
+{
+    Alignment alignment;
+    const QList<cv::Mat> original = smallLuma(source);
+    const QList<cv::Mat> recorded = smallLuma(video);
+    int previous = -1;
+    for (const cv::Mat &frame : recorded) {
+        // Source frames only move forward; a late reader may fall some behind.
+        const int from = std::max(0, previous);
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int j = from; j < std::min(int(original.size()), from + 16); ++j) {
+            const double distance = cv::norm(frame, original.at(j), cv::NORM_L2SQR);
+            if (best < 0 || distance < bestDistance) {
+                best = j;
+                bestDistance = distance;
+            }
+        }
+        if (best < 0)
+            break;
+        if (previous < 0)
+            alignment.firstSourceFrame = best;
+        else if (best == previous)
+            ++alignment.repeats;
+        else
+            alignment.lostFrames += best - previous - 1;
+        previous = best;
+    }
+    return alignment;
+}
+
+struct SpecimenRecording
+{
+    double statedFps = 0.0;
+    double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
+    qint64 processed = 0;
+    ProcessingThread::RecordingSummary summary;
+};
+
+// The pipeline on the specimen, as the headless command line runs it. With a file
+// name, records from the first frame at the stated rate for seconds; without,
+// only shows the frames for that long.
+SpecimenRecording runSpecimen(const QString &source, const Mode &mode, double seconds, const QString &file)
+{
+    SpecimenRecording run;
+    Controller controller(CameraSource::stream(source, QString()), 0, 5, mode.size.width(), mode.size.height());
+    std::atomic<qint64> frames{0};
+    ProcessingThread *processing = controller.processingThread;
+    QObject::connect(processing, &ProcessingThread::newFrame, [&frames](const QImage &) { ++frames; });
+    run.statedFps = controller.captureThread->statedFrameRate();
+    if (!file.isEmpty()) {
+        VideoRecorder::prepare();
+        processing->setStatedFrameRate(run.statedFps);
+        processing->startAvi(file);
+    }
+    const double cpu0 = processCpuSeconds();
+    controller.captureThread->start(QThread::InheritPriority);
+    processing->start(QThread::InheritPriority);
+    if (file.isEmpty()) {
+        QThread::msleep(static_cast<unsigned long>(seconds * 1000));
+    } else {
+        while (processing->recordingStartedAtMs() < 0 && processing->isRecording())
+            QThread::msleep(2);
+        const qint64 startedAt = processing->recordingStartedAtMs();
+        const qint64 endsAt = startedAt + qint64(seconds * 1000);
+        while (MonotonicClock::nowMs() < endsAt)
+            QThread::msleep(2);
+        processing->stopAvi();
+        run.wallSeconds = (MonotonicClock::nowMs() - startedAt) / 1000.0;
+        while (processing->isRecording())
+            QThread::msleep(2);
+        run.summary = processing->lastRecording();
+    }
+    run.cpuSeconds = processCpuSeconds() - cpu0;
+    run.processed = frames;
+    controller.stopProcessingThread();
+    controller.stopCaptureThread();
+    controller.clearImageBuffer();
+    controller.disconnectCamera();
+    return run;
+}
+
+void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
+{
+    std::printf("\nRecordings of a detailed still specimen under changing sensor noise, fed as --camera-source\n"
+                "(raw YUV 4:2:0), %.0f s each, date-time stamp off. The reference is \"ffmpeg -c:v libx264\n"
+                "-preset ultrafast\" (CRF 23) on the same frames; SSIM is ffmpeg's ssim filter against the source.\n\n",
+                seconds);
+    std::printf("| mode | file fps | frames | first | repeats | lost | file s / wall s | SSIM | SSIM ffmpeg | bits/pixel "
+                "| bits/pixel ffmpeg | CPU ms/frame (all) | CPU ms/frame (recording) | CPU ms/frame ffmpeg "
+                "| CPU ratio |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::fflush(stdout);
+    for (const Mode &mode : modes) {
+        const QString tag = QString("%1x%2@%3").arg(mode.size.width()).arg(mode.size.height()).arg(mode.fps);
+        const QString source = dir.filePath(QString("specimen_%1.nut").arg(tag));
+        if (!makeSpecimen(source, mode, seconds + 4.0)) {
+            std::printf("| %s | specimen could not be made |\n", qPrintable(tag));
+            continue;
+        }
+        const SpecimenRecording live = runSpecimen(source, mode, seconds, QString());
+        const QString file = dir.filePath(QString("specimen_%1.mp4").arg(tag));
+        const SpecimenRecording rec = runSpecimen(source, mode, seconds, file);
+        const FileFigures figures = probeFile(file);
+        const Alignment alignment = alignToSource(file, source);
+        const QString reference = dir.filePath("specimen_reference.mp4");
+        double referenceCpu = 0.0;
+        runMeasured({"ffmpeg", "-v", "error", "-y", "-i", source, "-frames:v", QString::number(figures.frames),
+                     "-c:v", "libx264", "-preset", "ultrafast", reference},
+                    &referenceCpu);
+        const FileFigures referenceFigures = probeFile(reference);
+        const double pixels = double(mode.size.width()) * mode.size.height();
+        const auto bitsPerPixel = [pixels](const QString &name, int frames) {
+            return frames > 0 ? QFileInfo(name).size() * 8.0 / (pixels * frames) : 0.0;
+        };
+        const double liveCpuPerFrame = live.processed > 0 ? live.cpuSeconds / live.processed : 0.0;
+        const double recordingCpu = rec.cpuSeconds - liveCpuPerFrame * rec.processed;
+        const double perFrame = figures.frames > 0 ? 1000.0 / figures.frames : 0.0;
+        const double referencePerFrame = referenceFigures.frames > 0 ? referenceCpu * 1000.0 / referenceFigures.frames
+                                                                     : 0.0;
+        std::printf("| %s | %s (%.2f) | %d | %d | %d | %d | %.2f / %.2f | %.4f | %.4f | %.3f | %.3f | %.1f | %.1f "
+                    "| %.1f | %.2f |\n",
+                    qPrintable(tag), qPrintable(figures.rate),
+                    figures.seconds > 0 ? figures.frames / figures.seconds : 0.0, figures.frames,
+                    alignment.firstSourceFrame, alignment.repeats, alignment.lostFrames,
+                    figures.seconds, rec.wallSeconds, meanSsim(file, source), meanSsim(reference, source),
+                    bitsPerPixel(file, figures.frames), bitsPerPixel(reference, referenceFigures.frames),
+                    rec.cpuSeconds * perFrame, recordingCpu * perFrame, referencePerFrame,
+                    referencePerFrame > 0 ? recordingCpu * perFrame / referencePerFrame : 0.0);
+        std::fflush(stdout);
+        QFile::remove(source);
+    }
+    std::printf("\nfile fps: the rate ffprobe reads, and frames over duration; first: the source frame the file\n"
+                "starts with (0: from the first frame); repeats: frames that show the same source frame as the\n"
+                "one before (a frame that came too late for its slot); lost: source frames missing between two\n"
+                "recorded ones (both found by comparing the pictures); wall s: from the first frame to the stop;\n"
+                "SSIM pairs frames by their number, so it holds only without repeats or losses; CPU (all): the\n"
+                "whole process per file frame; CPU (recording): that minus the live cost of the same frames on\n"
+                "the same source; CPU ratio: recording over ffmpeg (goal: at most 1.3).\n");
+}
+
 QList<QSize> parseSizes(const QString &text)
 {
     QList<QSize> sizes;
@@ -240,25 +535,8 @@ QList<QSize> parseSizes(const QString &text)
 
 } // namespace
 
-int main(int argc, char **argv)
+void liveTable(const QList<QSize> &sizes, int liveSeconds, int recordSeconds, QTemporaryDir &dir)
 {
-    QCoreApplication app(argc, argv);
-    int liveSeconds = 5;
-    int recordSeconds = 8;
-    QList<QSize> sizes{QSize(640, 480), QSize(1280, 720), QSize(1920, 1080), QSize(2592, 1944)};
-    const QStringList arguments = app.arguments();
-    for (int i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments.at(i) == "--live-seconds")
-            liveSeconds = arguments.at(i + 1).toInt();
-        else if (arguments.at(i) == "--record-seconds")
-            recordSeconds = arguments.at(i + 1).toInt();
-        else if (arguments.at(i) == "--sizes")
-            sizes = parseSizes(arguments.at(i + 1));
-    }
-    qSetMessagePattern("%{if-critical}%{message}%{endif}%{if-fatal}%{message}%{endif}");
-
-    QTemporaryDir dir;
-
     std::printf("Camera pipeline on the virtual camera, date-time stamp on, %d s live and %d s recorded per size.\n",
                 liveSeconds, recordSeconds);
     std::printf("CPU is the whole process (all threads) per frame; the reference is\n"
@@ -296,5 +574,34 @@ int main(int argc, char **argv)
                 "measured average) is below the camera's; repeats: slots filled with the previous picture.\n"
                 "rec extra CPU: CPU of the recording run minus the live cost of the same frames, per file frame;\n"
                 "CPU ratio: that extra over the ffmpeg reference (goal: at most 1.3).\n");
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int liveSeconds = 5;
+    int recordSeconds = 8;
+    QStringList tables{"live", "specimen"};
+    QList<QSize> sizes{QSize(640, 480), QSize(1280, 720), QSize(1920, 1080), QSize(2592, 1944)};
+    QList<Mode> modes{{QSize(1280, 720), 30}, {QSize(1920, 1080), 30}, {QSize(2592, 1944), 15}};
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == "--live-seconds")
+            liveSeconds = arguments.at(i + 1).toInt();
+        else if (arguments.at(i) == "--record-seconds")
+            recordSeconds = arguments.at(i + 1).toInt();
+        else if (arguments.at(i) == "--sizes")
+            sizes = parseSizes(arguments.at(i + 1));
+        else if (arguments.at(i) == "--modes")
+            modes = parseModes(arguments.at(i + 1));
+        else if (arguments.at(i) == "--tables")
+            tables = arguments.at(i + 1).split(',', Qt::SkipEmptyParts);
+    }
+    qSetMessagePattern("%{if-critical}%{message}%{endif}%{if-fatal}%{message}%{endif}");
+    QTemporaryDir dir;
+    if (tables.contains("live"))
+        liveTable(sizes, liveSeconds, recordSeconds, dir);
+    if (tables.contains("specimen"))
+        specimenTable(modes, recordSeconds, dir);
     return 0;
 }
