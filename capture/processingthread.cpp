@@ -72,7 +72,12 @@ void ProcessingThread::run()
         settingsMutex.lock();
         const QList<Command> requested = std::exchange(commands, {});
         settingsMutex.unlock();
-        carryOut(requested, capturedAtMs);
+        const QList<Command> waiting = carryOut(requested, capturedAtMs);
+        if (!waiting.isEmpty()) {
+            settingsMutex.lock();
+            commands = waiting + commands;
+            settingsMutex.unlock();
+        }
         QThread::msleep(16);
     }
     stopRequested = false;
@@ -96,10 +101,21 @@ void ProcessingThread::run()
     qDebug() << "Stopping processing thread...";
 }
 
-void ProcessingThread::carryOut(const QList<Command> &requested, qint64 capturedAtMs)
+QList<ProcessingThread::Command> ProcessingThread::carryOut(const QList<Command> &requested, qint64 capturedAtMs)
 {
     frameAppended = false;
-    for (const Command &command : requested) {
+    for (int i = 0; i < requested.size(); ++i) {
+        const Command &command = requested.at(i);
+        // A stop at a later frame waits for it, unless a request came after it.
+        const bool waits = !command.start && command.stopAtMs >= 0 && capturedAtMs < command.stopAtMs
+                           && i == requested.size() - 1;
+        if (waits && videoWriter.isOpened()) {
+            if (!frameAppended)
+                appendFrame(capturedAtMs);
+            if (videoWriter.isOpened())
+                return requested.mid(i);
+            continue;
+        }
         // A recording ends with one more frame, this one, so that even one ended
         // before its first frame came holds a frame; it is finished and reported
         // like any other, also when the next one's start is what ends it.
@@ -114,6 +130,7 @@ void ProcessingThread::carryOut(const QList<Command> &requested, qint64 captured
     }
     if (videoWriter.isOpened() && !frameAppended)
         appendFrame(capturedAtMs);
+    return {};
 }
 
 void ProcessingThread::openRecording(const QString &fileName, qint64 capturedAtMs)
@@ -312,6 +329,12 @@ void ProcessingThread::stopAvi()
 {
     QMutexLocker locker(&settingsMutex);
     commands.append(Command());
+}
+
+void ProcessingThread::stopAviAt(qint64 capturedAtMs)
+{
+    QMutexLocker locker(&settingsMutex);
+    commands.append(Command{false, QString(), capturedAtMs});
 }
 
 void ProcessingThread::startVideoCapture(const QString &fileName)

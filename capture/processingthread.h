@@ -113,20 +113,29 @@ public slots:
     // Ends the recording after one more frame: the next frame, or the first one of
     // a recording still waiting for it.
     void stopAvi();
+    // Ends the recording with the first frame taken at or after capturedAtMs
+    // (MonotonicClock ms), whenever that frame is processed: frames taken before it
+    // all go in, however far the loop lags behind.
+    void stopAviAt(qint64 capturedAtMs);
 
 protected:
     void run() override;
 
 private:
-    // A recording request: start one into fileName, or stop the open one.
+    // A recording request: start one into fileName, or stop the open one with the
+    // first frame taken at or after stopAtMs (-1: the next frame); a request that
+    // comes after a stop that waits makes it take effect at once.
     struct Command
     {
         bool start = false;
         QString fileName;
+        qint64 stopAtMs = -1;
     };
 
     void stampDateTime();
-    void carryOut(const QList<Command> &commands, qint64 capturedAtMs);
+    // Carries out requested with the frame taken capturedAtMs; returns those that
+    // wait for a later frame.
+    QList<Command> carryOut(const QList<Command> &requested, qint64 capturedAtMs);
     void openRecording(const QString &fileName, qint64 capturedAtMs);
     void appendFrame(qint64 capturedAtMs);
     void finishRecording();

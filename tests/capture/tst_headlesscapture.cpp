@@ -321,7 +321,7 @@ private slots:
         const QString source = dir.filePath("specimen.nut");
         const QString file = dir.filePath("specimen.mp4");
         const QString reference = dir.filePath("reference.mp4");
-        QVERIFY(makeSpecimenClip(source, QSize(1280, 720), 10, 2.0));
+        QVERIFY(makeSpecimenClip(source, QSize(1280, 720), 10, 3.0));
         Brennic brennic;
         const Run run = brennic.run({"--camera-source", source, "--record", "1.5", file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));

@@ -1,5 +1,6 @@
 #include "capture/imagebuffer.h"
 #include "capture/iplimagetoqimage.h"
+#include "capture/monotonicclock.h"
 #include "capture/processingthread.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/capture/pipelineprobe.h"
@@ -326,6 +327,34 @@ private slots:
         QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
     }
 
+    // However far behind the loop runs, a timed stop takes the frames taken up to
+    // its time and the one at it, no more.
+    void stopAt_takesFramesUpToItsTime()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("timed.mp4");
+        Pipeline pipeline(cv::Size(160, 120));
+        pipeline.thread.setStatedFrameRate(10.0);
+        pipeline.thread.startAvi(file);
+        const qint64 base = 1000000;
+        pipeline.thread.stopAviAt(base + 500);
+        pipeline.thread.start();
+        for (int i = 0; i < 10; ++i)
+            pipeline.buffer.addFrame(cv::Mat(120, 160, CV_8UC3, cv::Scalar::all(20 * i)), base + 100 * i);
+        QTRY_COMPARE(pipeline.probe.frames.size(), 10);
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
+        QVERIFY(!pipeline.thread.isRecording());
+
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.frames, 6);
+        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
+        cv::Mat decoded;
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(video.read(decoded));
+        QVERIFY2(qAbs(decoded.at<cv::Vec3b>(60, 80)[1] - 100) < 8, "the last frame is the one taken at the stop");
+    }
+
     void recordingWithoutAnyFrame_leavesNoFileAndSaysSo()
     {
         QTemporaryDir dir;
@@ -357,16 +386,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pipeline.thread.getAverageFps() > 0, 10000);
 
         pipeline.thread.startAvi(file);
-        QElapsedTimer recorded;
-        recorded.start();
         QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingStarted), 1);
         QTest::qWait(2000);
-        pipeline.thread.stopAvi();
-        // The file runs from the start request to the frame after the stop request;
-        // on a busy machine that frame, and the finish report, may come late.
-        const double seconds = recorded.elapsed() / 1000.0;
+        // The file runs from its first frame to the frame taken at the stop, by the
+        // times the frames were taken: a loop that lags on a busy machine changes
+        // when they are written, not where.
+        const qint64 stopAtMs = MonotonicClock::nowMs();
+        pipeline.thread.stopAviAt(stopAtMs);
+        const double seconds = (stopAtMs - pipeline.thread.recordingStartedAtMs()) / 1000.0;
         QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
-        const double stopDelay = recorded.elapsed() / 1000.0 - seconds;
 
         const ProcessingThread::RecordingSummary summary = pipeline.thread.lastRecording();
         const MediaProbe media = MediaProbe::probe(file);
@@ -375,11 +403,8 @@ private slots:
         QVERIFY2(media.formatName.contains("mp4"), qPrintable(media.formatName));
         QCOMPARE(QSize(media.width, media.height), QSize(640, 480));
         QCOMPARE(media.frames, int(summary.frames));
-        QVERIFY2(media.duration > seconds * 0.95 - 0.1 && media.duration < seconds * 1.05 + 0.1 + stopDelay,
-                 qPrintable(QString("%1 s in the file, %2 s recorded, stop reported after %3 s")
-                                .arg(media.duration)
-                                .arg(seconds)
-                                .arg(stopDelay)));
+        QVERIFY2(media.duration > seconds * 0.95 - 0.1 && media.duration < seconds * 1.05 + 0.1,
+                 qPrintable(QString("%1 s in the file, %2 s recorded").arg(media.duration).arg(seconds)));
 
         cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
         cv::Mat decoded;
@@ -406,27 +431,25 @@ private slots:
         pipeline.thread.start();
         pipeline.feed(cv::Size(320, 240), measuredIntervalMs);
         QTRY_VERIFY_WITH_TIMEOUT(pipeline.thread.getAverageFps() > 0, 10000);
-        const int nominal = pipeline.thread.getAverageFps();
+        const double nominal = pipeline.thread.getAverageFps();
 
         pipeline.feeder->setInterval(recordedIntervalMs);
         pipeline.thread.startAvi(file);
-        QElapsedTimer recorded;
-        recorded.start();
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingStarted), 1);
         QTest::qWait(2500);
-        pipeline.thread.stopAvi();
-        const double seconds = recorded.elapsed() / 1000.0;
+        const qint64 stopAtMs = MonotonicClock::nowMs();
+        pipeline.thread.stopAviAt(stopAtMs);
+        const double seconds = (stopAtMs - pipeline.thread.recordingStartedAtMs()) / 1000.0;
         QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
-        const double stopDelay = recorded.elapsed() / 1000.0 - seconds;
 
         const MediaProbe media = MediaProbe::probe(file);
         QVERIFY(media.ok);
         const double slack = 0.05 * seconds + recordedIntervalMs / 1000.0;
-        QVERIFY2(media.duration > seconds - slack && media.duration < seconds + slack + stopDelay,
-                 qPrintable(QString("%1 s in the file, %2 s recorded at nominal %3 fps, stop reported after %4 s")
+        QVERIFY2(media.duration > seconds - slack && media.duration < seconds + slack,
+                 qPrintable(QString("%1 s in the file, %2 s recorded at nominal %3 fps")
                                 .arg(media.duration)
                                 .arg(seconds)
-                                .arg(nominal)
-                                .arg(stopDelay)));
+                                .arg(nominal)));
         QVERIFY(qAbs(media.frames / media.duration - nominal) < 1.0);
     }
 
