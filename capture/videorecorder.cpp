@@ -248,10 +248,14 @@ QString VideoRecorder::pipelineInto(const QString &sink, const cv::Size &frameSi
     // buffer model at its (constant) bit rate, 2 Mbit/s by default, unless the
     // buffer is given no capacity.
     const int keyInterval = std::max(1, int(std::lround(framesPerSecond)));
-    // The queue lets the encoder run beside the processing loop instead of in it.
+    // The queue lets the encoder run beside the processing loop instead of in it,
+    // two seconds ahead at most. It drops its oldest frames rather than hold the
+    // loop when the encoder falls further behind, or has stopped (its file could
+    // not be written): a blocked loop would freeze the live view, and could wait
+    // for good, since OpenCV reads the pipeline's error only before a frame goes in.
     return QString("appsrc ! rawvideoparse use-sink-caps=false format=i420 colorimetry=bt601 "
                    "width=%1 height=%2 framerate=%3/1000 ! "
-                   "queue max-size-buffers=%4 max-size-bytes=0 max-size-time=0 ! "
+                   "queue max-size-buffers=0 max-size-bytes=0 max-size-time=2000000000 leaky=downstream ! "
                    "x264enc speed-preset=ultrafast tune=zerolatency key-int-max=%4 pass=qual quantizer=%5 "
                    "vbv-buf-capacity=0 ! h264parse ! mp4mux fragment-duration=1000 ! %6")
         .arg(frameSize.width)
