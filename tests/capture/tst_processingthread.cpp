@@ -445,7 +445,10 @@ private slots:
         const MediaProbe media = MediaProbe::probe(file);
         QVERIFY(media.ok);
         const double slack = 0.05 * seconds + recordedIntervalMs / 1000.0;
-        QVERIFY2(media.duration > seconds - slack && media.duration < seconds + slack,
+        // The frame that ends the file lasts a slot of its own, and its slot is the
+        // nearest one to when it was taken: up to one and a half slots more.
+        const double lastSlot = 1.5 / nominal;
+        QVERIFY2(media.duration > seconds - slack && media.duration < seconds + slack + lastSlot,
                  qPrintable(QString("%1 s in the file, %2 s recorded at nominal %3 fps")
                                 .arg(media.duration)
                                 .arg(seconds)
