@@ -332,6 +332,9 @@ void MainWindow::connectToCamera(int width, int height)
     ui->actionON->setChecked(settings->showDateTime);
     if (!settings->showDateTime)
         ui->actionOff->setChecked(true);
+    // A check that is already set emits nothing, and switches chosen while no thread
+    // ran went nowhere: every new thread starts with the current ones.
+    processing->updateProcessingFlags(processingFlags);
 
     updateSizeInfo();
 

@@ -13,6 +13,7 @@
 #include "tests/common/testenvironment.h"
 
 #include <QAction>
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -74,6 +75,20 @@ private:
         QVERIFY(!window->frameWatchdogTimer()->isActive());
         QVERIFY(window->cameraRetryTimer()->isActive());
         QCOMPARE(window->cameraRetryTimer()->interval(), 1500);
+    }
+
+    // Red pixels where the date-time stamp goes, on the live picture.
+    int stampPixels() const
+    {
+        const QImage picture = ui().frameLabel->pixmap(Qt::ReturnByValue).toImage();
+        int count = 0;
+        for (int y = 5; y < 23 && y < picture.height(); ++y) {
+            for (int x = 0; x < 170 && x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                count += (c.red() - c.green() > 60 && c.red() - c.blue() > 60) ? 1 : 0;
+            }
+        }
+        return count;
     }
 
     static void verifyPlayable(const QString &file, double minSeconds)
@@ -165,6 +180,42 @@ private slots:
         verifyPlayable(first, 2.0);
         verifyPlayable(ui().VideolistView->photoList().last()->get_fullpath(), 0.5);
         QCOMPARE(QDir(videoDir()).entryList({"*.mp4"}, QDir::Files).size(), 2);
+    }
+
+    // "On" holds for every new processing thread, also when the check was already set.
+    void dateTimeStamp_isOnAfterANewConnection_data()
+    {
+        QTest::addColumn<bool>("chosenWithoutCamera");
+        QTest::addRow("reconnection") << false;
+        QTest::addRow("chosen with no camera") << true;
+    }
+
+    void dateTimeStamp_isOnAfterANewConnection()
+    {
+        QFETCH(bool, chosenWithoutCamera);
+        if (chosenWithoutCamera) {
+            VirtualCamera::setPlugged(false);
+            window = std::make_unique<MainWindow>();
+            window->show();
+            window->doCameraTimer();
+            QVERIFY(!window->cameraController());
+            ui().actionON->trigger();
+        } else {
+            connectCamera(QSize(1280, 1024));
+            QCOMPARE(stampPixels(), 0);
+            ui().actionON->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(stampPixels() > 50, 5000);
+            VirtualCamera::setPlugged(false);
+            waitForLoss();
+        }
+        QVERIFY(ui().actionON->isChecked());
+
+        VirtualCamera::setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);
+        // The new thread had the switch before its first frame.
+        QVERIFY2(stampPixels() > 50, qPrintable(QString::number(stampPixels())));
+        ui().actionOff->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(stampPixels(), 0, 5000);
     }
 
     void closing_whileTheCameraIsGone_keepsTheStoredModel()
