@@ -5,8 +5,10 @@
 #include "capture/cameradetection.h"
 #include "capture/camerasession.h"
 #include "capture/capturethread.h"
+#include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
+#include "capture/processingthread.h"
 #include "common/globalsettings.h"
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
@@ -200,7 +202,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     GlobalSettings::instance()->saveSettings();
     // Recordings started by the timed capture dialog leave "Video" unchecked, and
     // they need finishing just the same.
-    if (livePictureAvailable() && iconTimer->isActive())
+    if (session->isOpen() && recordingsPending > 0)
         emit stopCapture();
     event->accept();
     QApplication::closeAllWindows();
@@ -334,7 +336,7 @@ void MainWindow::connectToCamera(int width, int height)
         ui->actionOff->setChecked(true);
     // A check that is already set emits nothing, and switches chosen while no thread
     // ran went nowhere: every new thread starts with the current ones.
-    processing->updateProcessingFlags(processingFlags);
+    session->controller()->processingThread->updateProcessingFlags(processingFlags);
 
     updateSizeInfo();
 
@@ -466,10 +468,27 @@ void MainWindow::doCaptureVideo(bool on)
             ui->actionVideo->setChecked(false);
             return;
         }
+        recordingRequested();
         emit startCapture(baseName + ProductInfo::videoSuffix);
-    } else if (iconTimer->isActive()) {
+    } else if (recordingsPending > 0) {
+        // Also before the start has been reported: the recording then ends with its
+        // first frame.
         emit stopCapture();
     }
+}
+
+void MainWindow::recordingRequested()
+{
+    ++recordingsPending;
+    resolutionGroup->setEnabled(false);
+}
+
+void MainWindow::recordingEnded()
+{
+    recordingsPending = qMax(0, recordingsPending - 1);
+    // Entries disabled on their own (a size the model does not offer) stay so.
+    if (recordingsPending == 0)
+        resolutionGroup->setEnabled(true);
 }
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
@@ -480,6 +499,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         connect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
         return;
     }
+    recordingEnded();
     disconnect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
     iconTimer->stop();
     ui->actionVideo->setIcon(QIcon(QString::fromLatin1(videoIcon)));
@@ -603,7 +623,8 @@ QSize MainWindow::resolutionFromText(const QString &text)
 
 void MainWindow::doPreviewSize(QAction *action)
 {
-    if (!session->isOpen())
+    // A recording keeps the frame size it started with.
+    if (!session->isOpen() || recordingsPending > 0)
         return;
     const QSize size = resolutionFromText(action->text());
     if (!size.isValid())

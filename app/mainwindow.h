@@ -129,6 +129,11 @@ private:
     void reportFailure(const QString &text);
     // The session has closed a camera that went silent: no live picture, no recording.
     void cameraLost();
+    // Bookkeeping of the recordings asked for: while one is asked for and its end
+    // not yet reported, the frame size must not change, so the Resolution entries
+    // are disabled.
+    void recordingRequested();
+    void recordingEnded();
 
     std::unique_ptr<MainWindowForm> ui;
     QLabel *sizeInfoLabel = nullptr;
@@ -150,4 +155,6 @@ private:
     QString previewPath;
     // The recording that reported its start and not yet its end.
     QString recordingFile;
+    // Recordings asked for whose end (finished or failed) has not been reported yet.
+    int recordingsPending = 0;
 };

@@ -130,12 +130,16 @@ void CameraSession::retryLater()
 
 void CameraSession::startRecording(const QString &fileName)
 {
-    queueOnPipeline([fileName](ProcessingThread *processing) { processing->startAvi(fileName); });
+    // Straight to the thread's own queue, which keeps the order asked and answers
+    // every start with an end report, also when the pipeline is torn down first.
+    if (m_controller)
+        m_controller->processingThread->startAvi(fileName);
 }
 
 void CameraSession::stopRecording()
 {
-    queueOnPipeline([](ProcessingThread *processing) { processing->stopAvi(); });
+    if (m_controller)
+        m_controller->processingThread->stopAvi();
 }
 
 void CameraSession::setProcessingFlags(ProcessingFlags flags)

@@ -6,6 +6,7 @@
 #include "common/globalsettings.h"
 #include "common/photo.h"
 #include "library/photoview.h"
+#include "tests/capture/mediaprobe.h"
 #include "tests/common/demowindow.h"
 #include "tests/common/pixelstatistics.h"
 #include "tests/common/testenvironment.h"
@@ -248,19 +249,57 @@ private slots:
         QVERIFY(sameIcon(ui().actionVideo->icon(), ":/new/res/32/video-camera.png"));
     }
 
-    void unchecking_beforeTheStartReportSendsNoStop()
+    void unchecking_beforeTheStartReportEndsTheRecordingWithItsFirstFrame()
     {
         connectCamera();
         QSignalSpy stops(window.get(), &MainWindow::stopCapture);
         ui().actionVideo->setChecked(true);
         ui().actionVideo->setChecked(false);
-        QCOMPARE(stops.count(), 0);
-
-        // The recording starts anyway and is stopped the ordinary way.
-        QTRY_VERIFY_WITH_TIMEOUT(window->recordingIconTimer()->isActive(), 10000);
-        window->doCaptureVideo(false);
         QCOMPARE(stops.count(), 1);
+
         QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 20000);
+        QVERIFY(!window->recordingIconTimer()->isActive());
+        const QStringList videos = QDir(videoDir()).entryList({"*.mp4"}, QDir::Files);
+        QCOMPARE(videos.size(), 1);
+        const MediaProbe media = MediaProbe::probe(videoDir() + "/" + videos.first());
+        QVERIFY(media.ok);
+        QVERIFY2(media.frames >= 1 && media.frames <= 3, qPrintable(QString::number(media.frames)));
+    }
+
+    // While a recording runs its frame size stays: the Resolution entries are
+    // disabled, and the file has the size the recording started with.
+    void recording_keepsItsResolution()
+    {
+        connectCamera(1, QSize(1280, 1024));
+        QAction *other = ui().action1920_1080;
+        QVERIFY(other->isVisible() && other->isEnabled());
+        QList<QAction *> sizes;
+        for (QAction *entry : ui().menuPreview_Size->actions()) {
+            if (MainWindow::resolutionFromText(entry->text()).isValid())
+                sizes << entry;
+        }
+
+        startRecording();
+        for (QAction *entry : sizes)
+            QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
+        other->trigger();
+        window->doPreviewSize(other);
+        QTest::qWait(500);
+        QCOMPARE(window->liveSize(), QSize(1280, 1024));
+        QCOMPARE(ui().frameLabel->pixmap(Qt::ReturnByValue).size(), QSize(1280, 1024));
+
+        ui().actionVideo->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 20000);
+        QVERIFY(other->isEnabled());
+        // An entry disabled for the model stays so.
+        QVERIFY(!ui().action800_600->isEnabled());
+        const MediaProbe media =
+            MediaProbe::probe(ui().VideolistView->photoList().first()->get_fullpath());
+        QVERIFY(media.ok);
+        QCOMPARE(QSize(media.width, media.height), QSize(1280, 1024));
+
+        other->trigger();
+        QCOMPARE(window->liveSize(), QSize(1920, 1080));
     }
 
     void recording_whoseWriterCannotOpenIsReported()
@@ -349,14 +388,22 @@ private slots:
     {
         QTest::addColumn<bool>("video");
         QTest::addColumn<int>("total");
-        QTest::addRow("three photos") << false << 3;
-        QTest::addRow("two recordings") << true << 2;
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("videoTime");
+        QTest::addRow("three photos") << false << 3 << 1 << 2;
+        QTest::addRow("two recordings") << true << 2 << 1 << 2;
+        // Each stop is followed at once by the next start.
+        QTest::addRow("back to back") << true << 4 << 0 << 2;
+        // Start and stop in one go: each recording holds a frame.
+        QTest::addRow("video time 0") << true << 4 << 0 << 0;
     }
 
     void timer_schedulesCaptureThroughTheWindowAndClose()
     {
         QFETCH(bool, video);
         QFETCH(int, total);
+        QFETCH(int, interval);
+        QFETCH(int, videoTime);
         connectCamera();
         ui().actionTimer->trigger();
         auto *dialog = window->findChild<MyTimer *>();
@@ -368,8 +415,8 @@ private slots:
         if (video)
             QTest::mouseClick(dialog->findChild<QRadioButton *>("radioVideo"), Qt::LeftButton);
         dialog->findChild<QDateTimeEdit *>("dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addSecs(2));
-        dialog->findChild<QSpinBox *>("spinInterval")->setValue(1);
-        dialog->findChild<QSpinBox *>("spinVideoTime")->setValue(2);
+        dialog->findChild<QSpinBox *>("spinInterval")->setValue(interval);
+        dialog->findChild<QSpinBox *>("spinVideoTime")->setValue(videoTime);
         dialog->findChild<QSpinBox *>("spinTotalNumber")->setValue(total);
         QTest::mouseClick(dialog->findChild<QPushButton *>("startButton"), Qt::LeftButton);
 
@@ -386,6 +433,7 @@ private slots:
             QVERIFY(QFile::exists(videoDir() + "/" + QFileInfo(name).completeBaseName() + ".jpg"));
             verifyPlayableVideo(videoDir() + "/" + name);
         }
+        QVERIFY(ui().action1920_1080->isEnabled());
     }
 };
 
