@@ -466,7 +466,7 @@ SpecimenRecording runSpecimen(const QString &source, const Mode &mode, double se
 void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
 {
     std::printf("\nRecordings of a detailed still specimen under changing sensor noise, fed as --camera-source\n"
-                "(raw YUV 4:2:0), %.0f s each, date-time stamp off. The reference is \"ffmpeg -c:v libx264\n"
+                "(raw YUV 4:2:0 in Matroska), %.0f s each, date-time stamp off. The reference is \"ffmpeg -c:v libx264\n"
                 "-preset ultrafast\" (CRF 23) on the same frames; SSIM is ffmpeg's ssim filter against the source.\n\n",
                 seconds);
     std::printf("| mode | file fps | frames | first | repeats | lost | file s / wall s | SSIM | SSIM ffmpeg | bits/pixel "
@@ -476,7 +476,9 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
     std::fflush(stdout);
     for (const Mode &mode : modes) {
         const QString tag = QString("%1x%2@%3").arg(mode.size.width()).arg(mode.size.height()).arg(mode.fps);
-        const QString source = dir.filePath(QString("specimen_%1.nut").arg(tag));
+        // Matroska states the rate in its header; in a NUT file of large raw frames
+        // FFmpeg finds none, and the recording would measure it.
+        const QString source = dir.filePath(QString("specimen_%1.mkv").arg(tag));
         if (!makeSpecimen(source, mode, seconds + 4.0)) {
             std::printf("| %s | specimen could not be made |\n", qPrintable(tag));
             continue;
