@@ -1,7 +1,7 @@
 #include "capture/imagebuffer.h"
 #include "capture/iplimagetoqimage.h"
-#include "capture/monotonicclock.h"
 #include "capture/processingthread.h"
+#include "platform/monotonicclock.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/capture/pipelineprobe.h"
 
