@@ -195,7 +195,7 @@ private slots:
         QFETCH(bool, chosenWithoutCamera);
         if (chosenWithoutCamera) {
             VirtualCamera::setPlugged(false);
-            window = std::make_unique<MainWindow>();
+            window = std::make_unique<MainWindow>(CameraSource::demo());
             window->show();
             window->doCameraTimer();
             QVERIFY(!window->cameraController());
