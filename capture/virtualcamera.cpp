@@ -10,7 +10,7 @@ namespace {
 
 std::atomic<bool> pluggedIn{true};
 // Counts unplug events, so a camera opened before one knows it is gone.
-std::atomic<int> plugGeneration{0};
+std::atomic<int> unplugCount{0};
 std::atomic<qint64> droppedFrames{0};
 
 // Frames a V4L2 driver keeps queued for a late reader before it drops any.
@@ -25,20 +25,25 @@ VirtualCamera::VirtualCamera()
     if (!isPlugged())
         return;
     m_opened = true;
-    m_plugGeneration = plugGeneration;
+    m_plugGeneration = unplugCount;
     setSize(QSize(1280, 1024));
 }
 
 void VirtualCamera::setPlugged(bool plugged)
 {
     if (!plugged && pluggedIn)
-        ++plugGeneration;
+        ++unplugCount;
     pluggedIn = plugged;
 }
 
 bool VirtualCamera::isPlugged()
 {
     return pluggedIn;
+}
+
+int VirtualCamera::plugGeneration()
+{
+    return unplugCount;
 }
 
 QList<QSize> VirtualCamera::offeredSizes()
@@ -102,7 +107,7 @@ int VirtualCamera::fourcc() const
 
 bool VirtualCamera::read(cv::Mat &frame)
 {
-    if (!m_opened || !isPlugged() || m_plugGeneration != plugGeneration)
+    if (!m_opened || !isPlugged() || m_plugGeneration != unplugCount)
         return false;
     // The slide drifts along its figure of eight once every 12 seconds.
     if (!m_specimen)
@@ -129,6 +134,11 @@ bool VirtualCamera::read(cv::Mat &frame)
     frame = m_specimen->frame(m_nextFrame);
     m_lastFrameTimeMs = MonotonicClock::toMs(m_startTime + period * m_nextFrame);
     ++m_nextFrame;
+    const PictureAdjustment adjustment = VirtualCameraControls::adjustment();
+    if (!adjustment.isIdentity()) {
+        adjustment.apply(frame, m_adjusted);
+        frame = m_adjusted;
+    }
     return true;
 }
 

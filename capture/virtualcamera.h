@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/specimen.h"
+#include "capture/virtualcameracontrols.h"
 #include "platform/cameradevice.h"
 
 #include <QList>
@@ -34,6 +35,8 @@ public:
     // unplugged new ones do not open and detection finds no device.
     static void setPlugged(bool plugged);
     static bool isPlugged();
+    // Counts the unplugs so far: what was opened under an older count is gone.
+    static int plugGeneration();
 
     // The offered frame sizes, smallest first.
     static QList<QSize> offeredSizes();
@@ -66,6 +69,7 @@ private:
     std::atomic<int> m_height{0};
     std::atomic<int> m_fps{30};
     std::optional<Specimen> m_specimen;
+    cv::Mat m_adjusted; // the frame with the camera's picture settings applied
     bool m_started = false;
     Clock::time_point m_startTime;
     qint64 m_nextFrame = 0;
