@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>电源频率</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>白平衡色温</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>背光补偿</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>曝光时间</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>曝光（动态帧率）</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>对焦</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>连续自动对焦</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>变焦</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>手动模式</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>自动模式</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>快门优先模式</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>光圈优先模式</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>相机设置</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>该相机没有可调设置。</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>无法读取相机设置：%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>无法设置%1：相机已断开连接。</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1：该值超出相机的范围，未发送。</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>无法设置%1：%2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>由相机的自动模式控制</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Witbalans, automatisch</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Versterking</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Netfrequentie</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Witbalans, kleurtemperatuur</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Scherpte</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Tegenlichtcompensatie</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatische belichting</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Belichtingstijd</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Belichting, dynamische beeldsnelheid</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Scherpstelling</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Continue autofocus</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Sluitertijdvoorkeuze</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Diafragmavoorkeuze</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Camera-instellingen</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>De camera biedt geen instellingen.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standaardwaarden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>De camera-instellingen kunnen niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>%1 kon niet worden ingesteld: de camera is niet meer aangesloten.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1: de waarde valt buiten het bereik van de camera en is niet verzonden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>%1 kon niet worden ingesteld: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Wordt door de automatische modus van de camera bepaald</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

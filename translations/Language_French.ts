@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Fréquence du secteur</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Température de la balance des blancs</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Compensation du contre-jour</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Temps d’exposition</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Exposition, fréquence d’images variable</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Mise au point automatique continue</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Mode manuel</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Mode automatique</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Priorité à la vitesse</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Priorité à l’ouverture</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>La caméra ne propose aucun réglage.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>Impossible de lire les réglages de la caméra : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>Impossible de régler %1 : la caméra n’est plus connectée.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1 : la valeur est hors de la plage de la caméra et n’a pas été envoyée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>Impossible de régler %1 : %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Géré par le mode automatique de la caméra</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Fényerő</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontraszt</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Telítettség</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Színárnyalat</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Fehéregyensúly, automatikus</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Erősítés</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Hálózati frekvencia</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Fehéregyensúly színhőmérséklete</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Élesség</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Ellenfény-kompenzáció</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatikus expozíció</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Expozíciós idő</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Expozíció, változó képkockasebesség</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Fókusz</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Folyamatos automatikus fókusz</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Kikapcsolva</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Kézi mód</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Automatikus mód</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Záridő-előválasztás</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Rekesz-előválasztás</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Kamerabeállítások</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>A kamera nem kínál beállításokat.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Alapértékek</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>A kamerabeállítások nem olvashatók: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>%1 nem állítható be: a kamera már nincs csatlakoztatva.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1: az érték a kamera tartományán kívül esik, ezért nem lett elküldve.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>%1 nem állítható be: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Csak olvasható</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>A kamera automatikus módja szabályozza</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Bilanciamento del bianco automatico</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Frequenza di rete</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Temperatura del bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Compensazione del controluce</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Esposizione automatica</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Tempo di esposizione</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Esposizione, frequenza dei fotogrammi dinamica</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Messa a fuoco automatica continua</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Modalità manuale</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Modalità automatica</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Priorità di tempi</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Priorità di diaframma</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Impostazioni della fotocamera</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>La fotocamera non offre impostazioni.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>Impossibile leggere le impostazioni della fotocamera: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>Impossibile impostare %1: la fotocamera non è più collegata.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1: il valore è fuori dall’intervallo della fotocamera e non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>Impossibile impostare %1: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Sola lettura</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Gestito dalla modalità automatica della fotocamera</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

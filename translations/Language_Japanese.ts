@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>ホワイトバランス（自動）</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>電源周波数</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>ホワイトバランス色温度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>逆光補正</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動露出</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>露出時間</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>露出（フレームレート可変）</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>連続オートフォーカス</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>シャッター優先</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>絞り優先</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>カメラ設定</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>このカメラには設定項目がありません。</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>カメラ設定を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>%1 を設定できませんでした: カメラが接続されていません。</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1: 値がカメラの範囲外のため送信しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>%1 を設定できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>カメラの自動モードで制御されています</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>화이트 밸런스, 자동</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>전원 주파수</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>화이트 밸런스 색온도</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>선명도</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>역광 보정</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>자동 노출</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>노출 시간</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>노출, 가변 프레임 속도</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>초점</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>연속 자동 초점</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>줌</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>수동 모드</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>자동 모드</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>셔터 우선 모드</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>조리개 우선 모드</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>카메라 설정</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>이 카메라에는 설정 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>카메라 설정을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>%1을(를) 설정하지 못했습니다: 카메라가 더 이상 연결되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1: 값이 카메라 범위를 벗어나 전송하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>%1을(를) 설정하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>읽기 전용</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>카메라의 자동 모드가 제어합니다</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

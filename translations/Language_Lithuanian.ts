@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Ryškumas</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrastas</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sodrumas</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Atspalvis</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Baltos spalvos balansas, automatinis</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Stiprinimas</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Elektros tinklo dažnis</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Baltos spalvos balanso temperatūra</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Aštrumas</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Foninio apšvietimo kompensavimas</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatinė ekspozicija</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Ekspozicijos trukmė</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Ekspozicija, kintamas kadrų dažnis</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Fokusas</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Nuolatinis automatinis fokusavimas</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Priartinimas</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatiškai</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Rankinis režimas</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Automatinis režimas</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Išlaikymo prioritetas</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Diafragmos prioritetas</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Kameros nustatymai</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>Kamera neturi jokių nustatymų.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Numatytieji</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>Nepavyksta nuskaityti kameros nustatymų: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>Nepavyko nustatyti „%1“: kamera nebeprijungta.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>„%1“: reikšmė nepatenka į kameros ribas ir nebuvo išsiųsta.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>Nepavyko nustatyti „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Tik skaityti</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Valdoma automatinio kameros režimo</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

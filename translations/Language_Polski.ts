@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Balans bieli, automatyczny</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Wzmocnienie</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Częstotliwość sieci</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Temperatura balansu bieli</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Ostrość</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Kompensacja podświetlenia</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Automatyczna ekspozycja</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Czas naświetlania</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Ekspozycja, dynamiczna liczba klatek</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Ostrość obiektywu</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Ciągły autofokus</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Tryb ręczny</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Tryb automatyczny</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Preselekcja czasu</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Preselekcja przysłony</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Ustawienia kamery</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>Kamera nie udostępnia żadnych ustawień.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>Nie można odczytać ustawień kamery: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>Nie można ustawić „%1”: kamera nie jest już podłączona.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>„%1”: wartość jest poza zakresem kamery i nie została wysłana.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>Nie można ustawić „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Sterowane przez tryb automatyczny kamery</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Balanço de branco automático</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Frequência da rede elétrica</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Temperatura do balanço de branco</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Compensação de contraluz</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposição automática</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Tempo de exposição</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Exposição, taxa de quadros dinâmica</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Foco automático contínuo</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Modo manual</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Modo automático</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Prioridade do obturador</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Prioridade de abertura</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Configurações da câmera</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>A câmera não oferece configurações.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>Não é possível ler as configurações da câmera: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>Não foi possível ajustar %1: a câmera não está mais conectada.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1: o valor está fora do intervalo da câmera e não foi enviado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>Não foi possível ajustar %1: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Somente leitura</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Controlado pelo modo automático da câmera</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Баланс белого, автоматически</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Частота электросети</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Цветовая температура баланса белого</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Компенсация засветки</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Автоэкспозиция</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Время экспозиции</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Экспозиция, переменная частота кадров</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Непрерывная автофокусировка</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Гц</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Гц</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Ручной режим</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Автоматический режим</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Приоритет выдержки</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Приоритет диафрагмы</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Настройки камеры</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>Камера не предлагает никаких настроек.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>Не удаётся прочитать настройки камеры: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>Не удалось установить «%1»: камера больше не подключена.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>«%1»: значение вне диапазона камеры и не было отправлено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>Не удалось установить «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Только для чтения</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Управляется автоматическим режимом камеры</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Frecuencia de la red eléctrica</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Temperatura del balance de blancos</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Compensación de contraluz</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Exposición automática</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Tiempo de exposición</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Exposición, velocidad de fotogramas dinámica</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Enfoque automático continuo</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Modo manual</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Modo automático</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Prioridad a la velocidad de obturación</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Prioridad a la apertura</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Ajustes de la cámara</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>La cámara no ofrece ningún ajuste.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>No se pueden leer los ajustes de la cámara: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>No se pudo ajustar %1: la cámara ya no está conectada.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>%1: el valor está fuera del rango de la cámara y no se envió.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>No se pudo ajustar %1: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Controlado por el modo automático de la cámara</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>CameraSettingsDialog</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Яскравість</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастність</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насиченість</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Відтінок</translation>
+    </message>
+    <message>
+        <source>White Balance, Automatic</source>
+        <translation>Баланс білого, автоматично</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Підсилення</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency</source>
+        <translation>Частота електромережі</translation>
+    </message>
+    <message>
+        <source>White Balance Temperature</source>
+        <translation>Колірна температура балансу білого</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Різкість</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Компенсація засвітки</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Автоекспозиція</translation>
+    </message>
+    <message>
+        <source>Exposure Time, Absolute</source>
+        <translation>Час експозиції</translation>
+    </message>
+    <message>
+        <source>Exposure, Dynamic Framerate</source>
+        <translation>Експозиція, змінна частота кадрів</translation>
+    </message>
+    <message>
+        <source>Focus, Absolute</source>
+        <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Focus, Automatic Continuous</source>
+        <translation>Безперервне автофокусування</translation>
+    </message>
+    <message>
+        <source>Zoom, Absolute</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Вимкнено</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Гц</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Гц</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Ручний режим</translation>
+    </message>
+    <message>
+        <source>Auto Mode</source>
+        <translation>Автоматичний режим</translation>
+    </message>
+    <message>
+        <source>Shutter Priority Mode</source>
+        <translation>Пріоритет витримки</translation>
+    </message>
+    <message>
+        <source>Aperture Priority Mode</source>
+        <translation>Пріоритет діафрагми</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Налаштування камери</translation>
+    </message>
+    <message>
+        <source>The camera offers no settings.</source>
+        <translation>Камера не пропонує жодних налаштувань.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Типові значення</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>The camera settings cannot be read: %1</source>
+        <translation>Не вдається прочитати налаштування камери: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: the camera is no longer connected.</source>
+        <translation>Не вдалося встановити «%1»: камеру більше не під’єднано.</translation>
+    </message>
+    <message>
+        <source>%1: the value lies outside the camera&apos;s range and was not sent.</source>
+        <translation>«%1»: значення поза діапазоном камери й не було надіслано.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set: %2</source>
+        <translation>Не вдалося встановити «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Лише для читання</translation>
+    </message>
+    <message>
+        <source>Held by the camera&apos;s automatic mode</source>
+        <translation>Керується автоматичним режимом камери</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
