@@ -4,6 +4,8 @@
 #include "app/translationfolders.h"
 #include "capture/cameradetection.h"
 #include "capture/camerasession.h"
+#include "capture/camerasettingsdialog.h"
+#include "capture/camerasettingsstore.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/framelabel.h"
@@ -13,6 +15,7 @@
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
 #include "library/photoview.h"
+#include "platform/cameracontrols.h"
 #include "platform/heaptrimmer.h"
 
 #include <QAction>
@@ -86,6 +89,10 @@ MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
     sizeInfoLabel->setMinimumSize(sizeInfoLabel->sizeHint());
     sizeInfoLabel->setAlignment(Qt::AlignHCenter);
     statusBar()->addWidget(sizeInfoLabel, 0);
+    // The name of a camera of no known model; empty for the models of the tables.
+    cameraNameLabel = new QLabel();
+    cameraNameLabel->setObjectName(QStringLiteral("cameraNameLabel"));
+    statusBar()->addPermanentWidget(cameraNameLabel, 0);
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
     statusBar()->setSizeGripEnabled(false);
 
@@ -175,6 +182,8 @@ void MainWindow::initGui()
     }
     for (QAction *entry : ui->menuLanguage->actions())
         languageGroup->addAction(entry);
+    ui->actionCamera_Settings->setEnabled(false);
+    cameraChoiceGroup = new QActionGroup(this);
 
     previewLabel = std::make_unique<QLabel>();
     previewLabel->hide();
@@ -188,6 +197,8 @@ void MainWindow::connectMySlots()
     connect(ui->menuLanguage, &QMenu::triggered, this, &MainWindow::doLang);
     connect(ui->frameLabel, &FrameLabel::onMouseDoubleClickE, this, &MainWindow::doFrameDbClik);
     connect(ui->actionTimer, &QAction::triggered, this, &MainWindow::doTimer);
+    connect(ui->actionCamera_Settings, &QAction::triggered, this, &MainWindow::doCameraSettings);
+    connect(ui->menuCamera, &QMenu::triggered, this, &MainWindow::doChooseCamera);
     connect(ui->actionPhotos_Directory, &QAction::triggered, this, &MainWindow::doSelPhotoDir);
     connect(ui->actionVideos_Directory, &QAction::triggered, this, &MainWindow::doSelVideoDir);
     connect(ui->PhotolistView, &PhotoView::mouseInItem, this, &MainWindow::doMouseInItem);
@@ -299,15 +310,30 @@ void MainWindow::connectToCamera(int width, int height)
 
     const CameraDetection detection = session->detect();
     const int deviceType = detection.deviceType;
-    const int cameraIndex = detection.cameraIndex;
+    int cameraIndex = detection.cameraIndex;
+    cameraKey = CameraSettingsStore::cameraKey(detection.camera.vendorId, detection.camera.productId);
+    cameraName = detection.deviceName;
 
     GlobalSettings *settings = GlobalSettings::instance();
-    const QSize requested = requestedLiveSize(deviceType, settings->lastDeviceType, QSize(width, height));
+    QSize requested = requestedLiveSize(deviceType, settings->lastDeviceType, QSize(width, height));
     showResolutionEntries(deviceType);
     // An attempt that finds nothing attached keeps the stored model, so that a camera
     // plugged back in (or attached after a start without it) gets its stored size again.
+    // A camera of no known model leaves the stored model alone as well.
     if (deviceType != unknownDeviceType || cameraIndex != -1)
         settings->lastDeviceType = deviceType;
+    genericCamera = GenericCamera();
+    if (deviceType == unknownDeviceType && cameraIndex == -1) {
+        const QSize generic = takeGenericCamera();
+        if (generic.isValid()) {
+            requested = generic;
+            cameraIndex = genericCamera.index;
+        }
+    } else {
+        showGenericSizes({});
+        showCameraChoice({});
+    }
+    cameraNameLabel->setText(genericCamera.index >= 0 ? genericCamera.name : QString());
 
     if (cameraIndex == -1) {
         showNoCameraMessage();
@@ -338,6 +364,7 @@ void MainWindow::connectToCamera(int width, int height)
     // ran went nowhere: every new thread starts with the current ones.
     session->controller()->processingThread->updateProcessingFlags(processingFlags);
 
+    applyCameraControls();
     updateSizeInfo();
 
     // Lowest priority short of idle: on Linux idle means SCHED_IDLE, under which any
@@ -368,7 +395,7 @@ void MainWindow::showCameraMessage(const QString &text)
     messageLabel->repaint();
 
     ui->menuBar->show();
-    for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer})
+    for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer, ui->actionCamera_Settings})
         command->setEnabled(false);
     update();
     repaint();
@@ -393,6 +420,118 @@ void MainWindow::cameraLost()
     // The last picture would pass for a live one and be captured by the commands.
     ui->frameLabel->clear();
     showNoCameraMessage();
+}
+
+void MainWindow::applyCameraControls()
+{
+    std::unique_ptr<CameraControls> controls = session->source().openControls(session->cameraIndex());
+    ui->actionCamera_Settings->setEnabled(controls != nullptr);
+    if (!controls)
+        return;
+    // A value the camera no longer takes is left as the camera holds it; the live view goes on.
+    for (const CameraControls::Failure &failure : controls->apply(CameraSettingsStore::controlValues(cameraKey)))
+        qWarning().noquote() << QString("Camera setting \"%1\" not applied: %2")
+                                    .arg(failure.name, qt_error_string(failure.error));
+    if (cameraSettings)
+        cameraSettings->setCamera(std::move(controls), cameraKey, cameraName);
+}
+
+QSize MainWindow::takeGenericCamera()
+{
+    const QList<GenericCamera> cameras = session->genericCameras();
+    if (cameras.isEmpty()) {
+        showCameraChoice({});
+        showGenericSizes({});
+        return QSize();
+    }
+    genericCamera = chooseGenericCamera(cameras, CameraSettingsStore::chosenCamera());
+    showCameraChoice(cameras);
+    cameraKey = CameraSettingsStore::cameraKey(genericCamera.id.vendorId, genericCamera.id.productId);
+    cameraName = genericCamera.name;
+    qDebug().noquote() << "Camera of no known model:" << cameraName << cameraKey;
+
+    // The model entries stay hidden: the camera's own sizes take their place.
+    for (QAction *entry : ui->menuPreview_Size->actions())
+        entry->setVisible(false);
+    const QList<CameraModes::Mode> modes = session->source().modes(genericCamera.index);
+    QList<QSize> sizes;
+    for (const CameraModes::Mode &mode : modes)
+        sizes << mode.size;
+    showGenericSizes(sizes);
+    // A camera that does not list its sizes is asked for what an unknown model is.
+    if (modes.isEmpty())
+        return requestedLiveSize(unknownDeviceType, 0, QSize());
+    return CameraModes::startSize(modes, CameraSettingsStore::videoSize(cameraKey));
+}
+
+void MainWindow::showGenericSizes(const QList<QSize> &sizes)
+{
+    for (QAction *entry : genericSizeEntries) {
+        resolutionGroup->removeAction(entry);
+        ui->menuPreview_Size->removeAction(entry);
+        // Later, because the entry may be the one being triggered; out of the menu's children now.
+        entry->setParent(nullptr);
+        entry->deleteLater();
+    }
+    genericSizeEntries.clear();
+    for (const QSize &size : sizes) {
+        // Written as the model entries are, which the resolution commands read.
+        auto *entry = new QAction(QString("%1*%2").arg(size.width()).arg(size.height()), ui->menuPreview_Size);
+        entry->setObjectName(QString("actionSize_%1x%2").arg(size.width()).arg(size.height()));
+        entry->setCheckable(true);
+        resolutionGroup->addAction(entry);
+        ui->menuPreview_Size->addAction(entry);
+        genericSizeEntries << entry;
+    }
+}
+
+void MainWindow::showCameraChoice(const QList<GenericCamera> &cameras)
+{
+    for (QAction *entry : ui->menuCamera->actions()) {
+        cameraChoiceGroup->removeAction(entry);
+        ui->menuCamera->removeAction(entry);
+        entry->setParent(nullptr);
+        entry->deleteLater();
+    }
+    const bool choice = cameras.size() > 1;
+    ui->menuCamera->menuAction()->setVisible(choice);
+    if (!choice)
+        return;
+    for (const GenericCamera &camera : cameras) {
+        auto *entry = new QAction(camera.name, ui->menuCamera);
+        entry->setObjectName(QString("actionCamera_%1").arg(camera.index));
+        entry->setCheckable(true);
+        entry->setChecked(camera.index == genericCamera.index);
+        entry->setData(camera.name);
+        cameraChoiceGroup->addAction(entry);
+        ui->menuCamera->addAction(entry);
+    }
+}
+
+void MainWindow::doChooseCamera(QAction *action)
+{
+    const QString name = action->data().toString();
+    CameraSettingsStore::setChosenCamera(name);
+    if (name == genericCamera.name || iconTimer->isActive())
+        return;
+    connectToCamera(videoSize.width(), videoSize.height());
+    session->retryLater();
+}
+
+void MainWindow::doCameraSettings()
+{
+    if (!session->isOpen())
+        return;
+    if (!cameraSettings) {
+        std::unique_ptr<CameraControls> controls = session->source().openControls(session->cameraIndex());
+        if (!controls)
+            return;
+        cameraSettings = new CameraSettingsDialog(std::move(controls), cameraKey, cameraName, this);
+        cameraSettings->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    cameraSettings->show();
+    cameraSettings->raise();
+    cameraSettings->activateWindow();
 }
 
 void MainWindow::updateFrame(const QImage &frame)
@@ -639,7 +778,11 @@ void MainWindow::updateSizeInfo()
         return;
     videoSize = session->inputSize();
     videoSizeChanged(videoSize.width(), videoSize.height());
-    GlobalSettings::instance()->videoSize = videoSize;
+    // The stored size belongs to the models of the tables; other cameras keep their own.
+    if (genericCamera.index >= 0)
+        CameraSettingsStore::setVideoSize(cameraKey, videoSize);
+    else
+        GlobalSettings::instance()->videoSize = videoSize;
 }
 
 void MainWindow::videoSizeChanged(int width, int height)

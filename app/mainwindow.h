@@ -1,15 +1,19 @@
 #pragma once
 
+#include "capture/cameradetection.h"
 #include "capture/camerasource.h"
 #include "capture/processingflags.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 #include <memory>
 
 class CameraSession;
+class CameraSettingsDialog;
 class Controller;
 class MainWindowForm;
 class Prompts;
@@ -107,6 +111,11 @@ public slots:
     void ShowCrossing();
     // Opens a new timed capture dialog bound to the capture commands.
     void doTimer();
+    // Shows the connected camera's own controls (one dialog, raised when open).
+    void doCameraSettings();
+    // "Options" > "Camera": keeps the chosen camera and connects to it, unless a
+    // recording runs (then it is taken at the next connection).
+    void doChooseCamera(QAction *action);
     void about();
     // Covers the live view with the hovered photo and shows its size.
     void doMouseInItem(const QString &path);
@@ -123,6 +132,18 @@ private:
     void showResolutionEntries(int deviceType);
     void showCameraMessage(const QString &text);
     void showNoCameraMessage();
+    // Sets the connected camera's controls to the values kept for it, and shows
+    // them in the camera settings dialog when that is open.
+    void applyCameraControls();
+    // Takes the first generic camera, or the chosen one, when detection found no
+    // model: shows its sizes as the Resolution entries and returns the size to ask
+    // for; offers the choice when there are several. Returns an invalid size when
+    // there is no such camera.
+    QSize takeGenericCamera();
+    // Replaces the entries of the Resolution menu that the last generic camera had by sizes.
+    void showGenericSizes(const QList<QSize> &sizes);
+    // Lists cameras in "Options" > "Camera" when there are several, checking the one taken.
+    void showCameraChoice(const QList<GenericCamera> &cameras);
     bool livePictureAvailable() const;
     // Writes an image; on failure tells the user why in the status bar.
     bool saveImage(const QImage &image, const QString &fileName, int quality);
@@ -151,6 +172,15 @@ private:
     bool hoverActive = false;
     QSize videoSize;
     QTranslator *translator = nullptr;
+    // The connected camera's key in the per-camera settings ("vvvv:pppp").
+    QString cameraKey;
+    QString cameraName; // as camera detection found it
+    QPointer<CameraSettingsDialog> cameraSettings;
+    // The camera of no known model that is taken; index -1 while it is a model of the tables.
+    GenericCamera genericCamera;
+    QList<QAction *> genericSizeEntries;
+    QActionGroup *cameraChoiceGroup = nullptr;
+    QLabel *cameraNameLabel = nullptr;
     // The photo previewLabel shows, so that moving within one entry does not reload it.
     QString previewPath;
     // The recording that reported its start and not yet its end.

@@ -119,6 +119,7 @@ void MainWindowForm::setupUi(MainWindow *window)
 
     actionFullscreen_mode = newCheckableAction(window, "actionFullscreen_mode");
     actionFullscreen_mode->setIcon(QIcon(QStringLiteral(":/new/res/32/fullscreen.png")));
+    actionCamera_Settings = newAction(window, "actionCamera_Settings");
 
     actionPhoto = newAction(window, "actionPhoto");
     actionPhoto->setIcon(QIcon(QStringLiteral(":/new/res/32/camera.png")));
@@ -220,6 +221,7 @@ void MainWindowForm::setupUi(MainWindow *window)
     menuDate_Time_2 = newMenu(menuOptions, "menuDate_Time_2");
     menuLanguage = newMenu(menuOptions, "menuLanguage");
     menuCrossing = newMenu(menuOptions, "menuCrossing");
+    menuCamera = newMenu(menuOptions, "menuCamera");
     menuCapture = newMenu(menuBar, "menuCapture");
     menuHelp = newMenu(menuBar, "menuHelp");
     window->setMenuBar(menuBar);
@@ -248,6 +250,10 @@ void MainWindowForm::setupUi(MainWindow *window)
     menuOptions->addAction(menuCrossing->menuAction());
     menuOptions->addSeparator();
     menuOptions->addAction(actionFullscreen_mode);
+    menuOptions->addSeparator();
+    menuOptions->addAction(actionCamera_Settings);
+    menuOptions->addAction(menuCamera->menuAction());
+    menuCamera->menuAction()->setVisible(false);
 
     for (QAction *entry : {action320_240, action640_480, action720_480, action800_600,
                            action1280_720, action1280_960, action1280_1024, action1920_1080,
@@ -355,6 +361,7 @@ void MainWindowForm::retranslateUi(MainWindow *window)
     actionDisplay_crossing->setText(QCoreApplication::translate("MainWindow", "On"));
     actionOff_2->setText(QCoreApplication::translate("MainWindow", "Off"));
     actionFullscreen_mode->setText(QCoreApplication::translate("MainWindow", "Fullscreen mode"));
+    actionCamera_Settings->setText(QCoreApplication::translate("MainWindow", "Camera Settings..."));
     actionPhoto->setText(QCoreApplication::translate("MainWindow", "Photo"));
     actionVideo->setText(QCoreApplication::translate("MainWindow", "Video"));
     actionAbout_us->setText(QCoreApplication::translate("MainWindow", "About us..."));
@@ -370,6 +377,7 @@ void MainWindowForm::retranslateUi(MainWindow *window)
     menuDate_Time_2->setTitle(QCoreApplication::translate("MainWindow", "Date/Time"));
     menuLanguage->setTitle(QCoreApplication::translate("MainWindow", "Language"));
     menuCrossing->setTitle(QCoreApplication::translate("MainWindow", "Crossing"));
+    menuCamera->setTitle(QCoreApplication::translate("MainWindow", "Camera"));
     menuCapture->setTitle(QCoreApplication::translate("MainWindow", "Capture"));
     menuHelp->setTitle(QCoreApplication::translate("MainWindow", "Help"));
 }

@@ -72,6 +72,11 @@ public:
     QAction *actionOff_2 = nullptr;
 
     QAction *actionFullscreen_mode = nullptr;
+    // "Options" > "Camera Settings...": the connected camera's own controls.
+    QAction *actionCamera_Settings = nullptr;
+    // "Options" > "Camera": the choice between several cameras of no known model,
+    // one entry each; shown only while there is a choice.
+    QMenu *menuCamera = nullptr;
 
     // "Capture", "Help" and the tool bar
     QAction *actionPhoto = nullptr;

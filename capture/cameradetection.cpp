@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 
 const std::array<CameraModel, 6> modelTable = {{
@@ -89,11 +90,11 @@ int matchCaptureDevice(const DeviceRegistry &registry, const char *name)
     return result;
 }
 
-int foundId(const DeviceRegistry &registry, QString &, char *name)
+namespace {
+
+// foundId, telling also which pair of cameraIndexTable was found (into *camera, when found).
+int findCamera(const DeviceRegistry &registry, char *name, UsbId *camera)
 {
-    char localName[deviceNameSize] = "None";
-    if (!name)
-        name = localName;
     for (const UsbId &id : cameraIndexTable) {
         DeviceRegistry::UsbDevice device;
         const int found = findUsbDevice(registry, id.vendorId, id.productId, name, &device);
@@ -105,10 +106,23 @@ int foundId(const DeviceRegistry &registry, QString &, char *name)
         }
         // The capture devices carry the name the driver gave them, which need
         // not be the device's whole name (the UVC driver cuts it to 31 bytes).
-        if (found > 0)
+        if (found > 0) {
+            *camera = id;
             return matchCaptureDevice(registry, device.captureName.toUtf8().constData());
+        }
     }
     return -1;
+}
+
+} // namespace
+
+int foundId(const DeviceRegistry &registry, QString &, char *name)
+{
+    char localName[deviceNameSize] = "None";
+    if (!name)
+        name = localName;
+    UsbId unused{0, 0};
+    return findCamera(registry, name, &unused);
 }
 
 int detectDeviceType(const DeviceRegistry &registry)
@@ -124,14 +138,47 @@ int detectDeviceType(const DeviceRegistry &registry)
     return unknownDeviceType;
 }
 
+namespace {
+
+bool inTables(unsigned int vendorId, unsigned int productId)
+{
+    const auto same = [&](const UsbId &id) { return id.vendorId == vendorId && id.productId == productId; };
+    return std::any_of(modelTable.begin(), modelTable.end(), [&](const CameraModel &model) { return same(model.id); })
+           || std::any_of(cameraIndexTable.begin(), cameraIndexTable.end(), same);
+}
+
+} // namespace
+
+QList<GenericCamera> genericCameras(const DeviceRegistry &registry)
+{
+    QList<GenericCamera> cameras;
+    for (const DeviceRegistry::CaptureDevice &device : registry.captureDevices()) {
+        if (inTables(device.vendorId, device.productId))
+            continue;
+        cameras.append({device.index, device.name, {device.vendorId, device.productId}});
+    }
+    return cameras;
+}
+
+GenericCamera chooseGenericCamera(const QList<GenericCamera> &cameras, const QString &chosenName)
+{
+    for (const GenericCamera &camera : cameras) {
+        if (camera.name == chosenName)
+            return camera;
+    }
+    return cameras.isEmpty() ? GenericCamera() : cameras.first();
+}
+
 CameraDetection detectCamera(const DeviceRegistry &registry)
 {
     CameraDetection result;
     result.deviceType = detectDeviceType(registry);
     char name[deviceNameSize] = {};
     std::strcpy(name, "None");
-    QString unused;
-    result.cameraIndex = foundId(registry, unused, name);
+    UsbId found{0, 0};
+    result.cameraIndex = findCamera(registry, name, &found);
+    if (result.cameraIndex != -1)
+        result.camera = found;
     result.deviceName = QString::fromUtf8(name);
     qDebug().noquote() << result.deviceName;
     return result;

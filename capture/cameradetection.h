@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -60,7 +61,25 @@ struct CameraDetection
     int deviceType = unknownDeviceType;
     int cameraIndex = -1;
     QString deviceName; // the found camera's name, "None" when none was found
+    UsbId camera{0, 0}; // the found camera's identifiers, 0:0 when none was found
 };
 
 // Runs the whole detection (device type, then camera index) and logs the name.
 CameraDetection detectCamera(const DeviceRegistry &registry);
+
+// A video capture device of no model of the tables: a camera the program takes
+// as it comes, with the sizes and controls it reports.
+struct GenericCamera
+{
+    int index = -1;     // the camera index that opens it
+    QString name;       // the name its driver gives it
+    UsbId id{0, 0};     // its USB identifiers; 0:0 for a camera on no USB bus
+};
+
+// The attached capture devices whose USB identifiers are in neither table, in
+// camera-index order. Only meant for when detection found no model: a model of
+// the tables keeps its own behaviour, whatever else is attached.
+QList<GenericCamera> genericCameras(const DeviceRegistry &registry);
+
+// The camera of cameras named chosenName, else the first; index -1 when there is none.
+GenericCamera chooseGenericCamera(const QList<GenericCamera> &cameras, const QString &chosenName);

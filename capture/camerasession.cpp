@@ -38,6 +38,11 @@ CameraDetection CameraSession::detect()
     return detection;
 }
 
+QList<GenericCamera> CameraSession::genericCameras() const
+{
+    return ::genericCameras(*m_registry);
+}
+
 bool CameraSession::open(int cameraIndex, const QSize &size)
 {
     close();

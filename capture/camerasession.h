@@ -47,6 +47,8 @@ public:
     const CameraSource &source() const;
     // Looks for a supported camera (device type and camera index) and remembers the index.
     CameraDetection detect();
+    // The attached cameras of no model of the tables (see ::genericCameras).
+    QList<GenericCamera> genericCameras() const;
     // Builds the pipeline for the camera at cameraIndex, asking for size. True when
     // the camera opened (its threads not started yet); false, with nothing left
     // open, when it could not be opened (busy, or gone again).

@@ -50,3 +50,27 @@ void CameraSettingsStore::clearControlValues(const QString &camera)
     QSettings store = openStore();
     store.remove(controlsGroup(camera));
 }
+
+QSize CameraSettingsStore::videoSize(const QString &camera)
+{
+    const QSize size = openStore().value(QStringLiteral("Cameras/") + camera + QStringLiteral("/VideoSize")).toSize();
+    // A damaged value asks the camera for no size of its own.
+    return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+void CameraSettingsStore::setVideoSize(const QString &camera, const QSize &size)
+{
+    QSettings store = openStore();
+    store.setValue(QStringLiteral("Cameras/") + camera + QStringLiteral("/VideoSize"), size);
+}
+
+QString CameraSettingsStore::chosenCamera()
+{
+    return openStore().value(QStringLiteral("Cameras/Chosen")).toString();
+}
+
+void CameraSettingsStore::setChosenCamera(const QString &name)
+{
+    QSettings store = openStore();
+    store.setValue(QStringLiteral("Cameras/Chosen"), name);
+}

@@ -3,7 +3,9 @@
 #include "capture/demodeviceregistry.h"
 #include "capture/streamcameradevice.h"
 #include "capture/virtualcamera.h"
+#include "capture/virtualcameracontrols.h"
 #include "platform/sysfsdeviceregistry.h"
+#include "platform/v4l2cameracontrols.h"
 #include "platform/v4l2cameradevice.h"
 
 CameraSource::CameraSource(Kind kind, const QString &stream, const QString &sysfsRoot)
@@ -54,6 +56,35 @@ std::unique_ptr<CameraDevice> CameraSource::open(int deviceIndex) const
         break;
     }
     return std::make_unique<V4l2CameraDevice>(deviceIndex);
+}
+
+QString CameraSource::nodePath(int deviceIndex)
+{
+    return QStringLiteral("/dev/video%1").arg(deviceIndex);
+}
+
+std::unique_ptr<CameraControls> CameraSource::openControls(int deviceIndex) const
+{
+    switch (m_kind) {
+    case Kind::Demo:
+        return std::make_unique<VirtualCameraControls>();
+    case Kind::Stream:
+        return nullptr;
+    case Kind::V4l2:
+        break;
+    }
+    return std::make_unique<V4l2CameraControls>(nodePath(deviceIndex));
+}
+
+QList<CameraModes::Mode> CameraSource::modes(int deviceIndex) const
+{
+    if (m_kind != Kind::V4l2)
+        return {};
+    QList<CameraModes::Offer> offers;
+    int error = 0;
+    if (!CameraModes::query(nodePath(deviceIndex), &offers, &error))
+        return {};
+    return CameraModes::choose(offers);
 }
 
 std::unique_ptr<DeviceRegistry> CameraSource::createRegistry() const

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/cameramodes.h"
+
+#include <QList>
 #include <QString>
 
 #include <memory>
 
+class CameraControls;
 class CameraDevice;
 class DeviceRegistry;
 
@@ -32,11 +36,21 @@ public:
 
     // Opens the camera behind deviceIndex. Never null; check isOpened().
     std::unique_ptr<CameraDevice> open(int deviceIndex) const;
+    // The adjustable settings of the camera behind deviceIndex: the virtual
+    // camera's own, none (null) for a stream, otherwise those of the V4L2 node,
+    // opened a second time beside the capture.
+    std::unique_ptr<CameraControls> openControls(int deviceIndex) const;
+    // The frame sizes the camera behind deviceIndex offers, as the program takes
+    // them (see CameraModes); empty when it cannot say (the virtual camera, a
+    // stream, a node that does not answer).
+    QList<CameraModes::Mode> modes(int deviceIndex) const;
     // A registry of the attached devices as camera detection is to see them.
     std::unique_ptr<DeviceRegistry> createRegistry() const;
 
 private:
     CameraSource(Kind kind, const QString &stream, const QString &sysfsRoot);
+    // The device node of a V4L2 camera index.
+    static QString nodePath(int deviceIndex);
 
     Kind m_kind;
     QString m_stream;

@@ -15,5 +15,9 @@ QList<DeviceRegistry::CaptureDevice> DemoDeviceRegistry::captureDevices() const
 {
     if (!VirtualCamera::isPlugged())
         return {};
-    return {{0, QString::fromUtf8(VirtualCamera::deviceName)}};
+    DeviceRegistry::CaptureDevice camera;
+    camera.name = QString::fromUtf8(VirtualCamera::deviceName);
+    camera.vendorId = VirtualCamera::vendorId;
+    camera.productId = VirtualCamera::productId;
+    return {camera};
 }

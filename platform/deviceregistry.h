@@ -20,6 +20,9 @@ public:
     {
         int index = 0; // the camera index that opens this device
         QString name;
+        // The USB device the node belongs to; 0 and 0 for a node of no USB device.
+        unsigned int vendorId = 0;
+        unsigned int productId = 0;
     };
 
     virtual ~DeviceRegistry();

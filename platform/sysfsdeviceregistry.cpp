@@ -70,6 +70,18 @@ bool readHex(const QString &path, unsigned int max, unsigned int *value)
     return true;
 }
 
+// The identifiers of the USB device a video node belongs to: the node's "device"
+// link leads to a USB interface, whose parent folder is the device. False for a
+// node of no USB device.
+bool readUsbIds(const QString &nodeDir, unsigned int *vendorId, unsigned int *productId)
+{
+    const QString interfaceDir = QFileInfo(nodeDir + "/device").canonicalFilePath();
+    if (interfaceDir.isEmpty())
+        return false;
+    const QString usbDir = QFileInfo(interfaceDir).absolutePath();
+    return readHex(usbDir + "/idVendor", 0xFFFF, vendorId) && readHex(usbDir + "/idProduct", 0xFFFF, productId);
+}
+
 // Asks the device node itself; false when it cannot be opened or asked.
 bool queryCaptureCaps(int index, bool *isCapture)
 {
@@ -146,7 +158,12 @@ QList<DeviceRegistry::CaptureDevice> SysfsDeviceRegistry::captureDevices() const
         const QString dir = classDir.filePath(entry);
         if (!isCaptureNode(dir, index))
             continue;
-        devices.append({index, readAttribute(dir + "/name")});
+        CaptureDevice device;
+        device.index = index;
+        device.name = readAttribute(dir + "/name");
+        if (!readUsbIds(dir, &device.vendorId, &device.productId))
+            device.vendorId = device.productId = 0;
+        devices.append(device);
     }
     std::sort(devices.begin(), devices.end(),
               [](const CaptureDevice &a, const CaptureDevice &b) { return a.index < b.index; });

@@ -4,7 +4,8 @@
 
 // The Linux registry, read from sysfs: USB devices from
 // bus/usb/devices/*/{idVendor,idProduct,product}, capture devices from
-// class/video4linux/videoN/name (camera index N).
+// class/video4linux/videoN/name (camera index N), each with the identifiers of
+// the USB device its "device" link leads into.
 //
 // The UVC driver names a camera's video nodes after its USB product string cut
 // to 31 bytes (a 32-byte field), or "UVC Camera (vvvv:pppp)" when the device has

@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>录像已停止：%1：%2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>相机设置...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

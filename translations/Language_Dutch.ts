@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>Opname afgebroken: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>Camera-instellingen...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

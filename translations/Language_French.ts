@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>Enregistrement interrompu&#xa0;: %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>Réglages de la caméra...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>A felvétel leállt: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>Kamerabeállítások...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>Registrazione interrotta: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>Impostazioni della fotocamera...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>録画が停止しました: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>カメラ設定...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

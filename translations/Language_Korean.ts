@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>녹화가 중지되었습니다: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>카메라 설정...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>Gravação interrompida: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>Configurações da câmera...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>Запись остановлена: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>Настройки камеры...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

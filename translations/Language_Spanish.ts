@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>Grabación interrumpida: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>Ajustes de la cámara...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

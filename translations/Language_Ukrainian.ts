@@ -377,6 +377,14 @@
         <source>Recording stopped: %1: %2</source>
         <translation>Запис зупинено: %1: %2</translation>
     </message>
+    <message>
+        <source>Camera Settings...</source>
+        <translation>Налаштування камери...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -161,7 +161,8 @@ private slots:
                               << QStringList{"actionPhotos_Directory", "actionVideos_Directory", "actionExit"};
         QTest::addRow("Options") << "menuOptions"
                                  << QStringList{"menuPreview_Size", "menuDate_Time_2", "menuLanguage",
-                                                "menuCrossing", "|", "actionFullscreen_mode"};
+                                                "menuCrossing", "|", "actionFullscreen_mode", "|",
+                                                "actionCamera_Settings", "menuCamera"};
         QTest::addRow("Date/Time") << "menuDate_Time_2" << QStringList{"actionON", "actionOff"};
         QTest::addRow("Language") << "menuLanguage"
                                   << QStringList{"actionEnglish", "actionDeutsch", "actionFrench",

@@ -5,6 +5,7 @@
 #include "capture/specimen.h"
 #include "capture/virtualcamera.h"
 #include "capture/virtualcameracontrols.h"
+#include "tests/common/controllookup.h"
 
 #include <QtTest>
 
@@ -41,19 +42,6 @@ Measures measure(const cv::Mat &bgr)
     cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
     m.colourfulness = cv::mean(hsv)[1];
     return m;
-}
-
-CameraControls::Control controlNamed(CameraControls &controls, const QString &key)
-{
-    QList<CameraControls::Control> all;
-    int error = 0;
-    if (!controls.read(&all, &error))
-        qFatal("controls cannot be read: %d", error);
-    for (const CameraControls::Control &control : all) {
-        if (control.key() == key)
-            return control;
-    }
-    qFatal("no control %s", qPrintable(key));
 }
 
 // The specimen as the camera shows it now.
@@ -124,7 +112,7 @@ private slots:
         const double before = pick(::measure(adjustedSpecimen()));
         VirtualCameraControls controls;
         for (const auto &setting : settings)
-            QCOMPARE(controls.set(controlNamed(controls, setting.first), setting.second), 0);
+            QCOMPARE(controls.set(ControlLookup::named(controls, setting.first), setting.second), 0);
         const double after = pick(::measure(adjustedSpecimen()));
         QVERIFY2(change > 0 ? after - before >= change : after - before <= change,
                  qPrintable(QString("%1 went from %2 to %3").arg(measure).arg(before).arg(after)));
@@ -136,23 +124,23 @@ private slots:
     void heldControls_refuseAndLeaveThePictureAlone()
     {
         VirtualCameraControls controls;
-        const CameraControls::Control exposure = controlNamed(controls, "exposure_time_absolute");
-        const CameraControls::Control temperature = controlNamed(controls, "white_balance_temperature");
+        const CameraControls::Control exposure = ControlLookup::named(controls, "exposure_time_absolute");
+        const CameraControls::Control temperature = ControlLookup::named(controls, "white_balance_temperature");
         QVERIFY(exposure.inactive);
         QVERIFY(temperature.inactive);
         QCOMPARE(controls.set(exposure, 1000), EACCES);
         QCOMPARE(controls.set(temperature, 3000), EACCES);
         QVERIFY(VirtualCameraControls::adjustment().isIdentity());
         // Out of range is never taken, whatever the mode.
-        QCOMPARE(controls.set(controlNamed(controls, "brightness"), 65), ERANGE);
-        QCOMPARE(controls.set(controlNamed(controls, "auto_exposure"), 2), ERANGE);
+        QCOMPARE(controls.set(ControlLookup::named(controls, "brightness"), 65), ERANGE);
+        QCOMPARE(controls.set(ControlLookup::named(controls, "auto_exposure"), 2), ERANGE);
     }
 
     void unplug_endsTheControls_replugStartsAtDefaults()
     {
         VirtualCameraControls controls;
-        QCOMPARE(controls.set(controlNamed(controls, "brightness"), 30), 0);
-        const CameraControls::Control brightness = controlNamed(controls, "brightness");
+        QCOMPARE(controls.set(ControlLookup::named(controls, "brightness"), 30), 0);
+        const CameraControls::Control brightness = ControlLookup::named(controls, "brightness");
         QCOMPARE(brightness.value, 30);
 
         VirtualCamera::setPlugged(false);
@@ -165,7 +153,7 @@ private slots:
         VirtualCamera::setPlugged(true);
         QCOMPARE(controls.set(brightness, 10), ENODEV);
         VirtualCameraControls replugged;
-        QCOMPARE(controlNamed(replugged, "brightness").value, 0);
+        QCOMPARE(ControlLookup::named(replugged, "brightness").value, 0);
         QVERIFY(VirtualCameraControls::adjustment().isIdentity());
     }
 
@@ -177,7 +165,7 @@ private slots:
         QVERIFY(camera.read(frame));
         const double before = measure(frame).level;
         VirtualCameraControls controls;
-        QCOMPARE(controls.set(controlNamed(controls, "brightness"), 64), 0);
+        QCOMPARE(controls.set(ControlLookup::named(controls, "brightness"), 64), 0);
         QVERIFY(camera.read(frame));
         const double after = measure(frame).level;
         QVERIFY2(after - before > 40, qPrintable(QString("level %1 -> %2").arg(before).arg(after)));

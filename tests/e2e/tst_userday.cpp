@@ -88,6 +88,18 @@ QDateTime captureTime(const QString &path)
     return QDateTime::fromString("20" + QFileInfo(path).completeBaseName(), "yyyyMMddhhmmsszzz");
 }
 
+// The mean grey level of a picture file, from every fourth pixel of every fourth line.
+double meanGrey(const QString &file)
+{
+    const QImage picture(file);
+    qint64 sum = 0;
+    qint64 count = 0;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4, ++count)
+            sum += qGray(picture.pixel(x, y));
+    return count ? double(sum) / count : -1.0;
+}
+
 QString sizeText(const QSize &size)
 {
     return QString("%1*%2").arg(size.width()).arg(size.height());
@@ -609,6 +621,39 @@ private slots:
         QVERIFY(state("action1920_1080").value("checked").toBool());
         QVERIFY(!isShown("menuOptions"));
         screenshot("main-window-1920x1080");
+    }
+
+    void cameraSettings_brightnessChangesThePicture_andDefaultsUndoIt()
+    {
+        REQUIRE_OK(call({{"cmd", "popup"}, {"name", "menuOptions"}}));
+        REQUIRE_OK(call({{"cmd", "pick"}, {"name", "actionCamera_Settings"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("CameraSettingsDialog"), 5000);
+        QCOMPARE(property("control_brightness", "value").toInt(), 0);
+        const QString before = runDir + "/settings-before.png";
+        const QString brighter = runDir + "/settings-brighter.png";
+        const QString restored = runDir + "/settings-restored.png";
+        REQUIRE_OK(call({{"cmd", "grab"}, {"name", "frameLabel"}, {"file", before}}));
+
+        REQUIRE_OK(call({{"cmd", "key"}, {"name", "control_brightness"}, {"key", "End"}}));
+        QTRY_COMPARE(property("value_brightness", "text").toString(), QString("64"));
+        QTest::qWait(500);
+        REQUIRE_OK(call({{"cmd", "grab"}, {"name", "frameLabel"}, {"file", brighter}}));
+        screenshot("camera-settings", "CameraSettingsDialog");
+        const double greyBefore = meanGrey(before);
+        const double greyBrighter = meanGrey(brighter);
+        QVERIFY2(greyBrighter > greyBefore + 30,
+                 qPrintable(QString("mean grey %1 before, %2 with the brightness up").arg(greyBefore).arg(greyBrighter)));
+
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "defaultsButton"}}));
+        QTRY_COMPARE(property("control_brightness", "value").toInt(), 0);
+        QTest::qWait(500);
+        REQUIRE_OK(call({{"cmd", "grab"}, {"name", "frameLabel"}, {"file", restored}}));
+        const double greyRestored = meanGrey(restored);
+        QVERIFY2(qAbs(greyRestored - greyBefore) < 10,
+                 qPrintable(QString("mean grey %1 before, %2 after Defaults").arg(greyBefore).arg(greyRestored)));
+        QVERIFY(property("errorLabel", "text").toString().isEmpty());
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "closeButton"}}));
+        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "CameraSettingsDialog"}}).value("found").toBool());
     }
 
     void options_directoriesCrosshairAndDateTime()

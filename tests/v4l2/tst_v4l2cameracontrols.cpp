@@ -4,6 +4,7 @@
 // reason, and stored values and defaults are set in an order the camera takes.
 
 #include "platform/v4l2cameracontrols.h"
+#include "tests/common/controllookup.h"
 #include "tests/v4l2/v4l2testcamera.h"
 
 #include <QtTest>
@@ -37,27 +38,6 @@ QStringList describe(const QList<CameraControls::Control> &controls)
         lines << line;
     }
     return lines;
-}
-
-CameraControls::Control controlNamed(CameraControls &controls, const QString &key)
-{
-    QList<CameraControls::Control> all;
-    int error = 0;
-    if (!controls.read(&all, &error))
-        qFatal("controls cannot be read: %d", error);
-    for (const CameraControls::Control &control : all) {
-        if (control.key() == key)
-            return control;
-    }
-    qFatal("no control %s", qPrintable(key));
-}
-
-int valueOf(const QString &control)
-{
-    int value = 0;
-    if (!V4l2TestCamera::controlValue(cameraId, control, &value))
-        qFatal("the test camera has no control %s", qPrintable(control));
-    return value;
 }
 
 } // namespace
@@ -135,16 +115,16 @@ private slots:
         QFETCH(int, error);
         QFETCH(QStringList, log);
         V4l2CameraControls controls("/dev/video0");
-        const CameraControls::Control target = controlNamed(controls, control);
+        const CameraControls::Control target = ControlLookup::named(controls, control);
         QCOMPARE(controls.set(target, value), error);
         QCOMPARE(V4l2TestCamera::controlLog(), log);
-        QCOMPARE(valueOf(control), error == 0 ? value : target.value);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, control), error == 0 ? value : target.value);
     }
 
     void set_afterUnplug_reportsTheCameraGone()
     {
         V4l2CameraControls controls("/dev/video0");
-        const CameraControls::Control brightness = controlNamed(controls, "brightness");
+        const CameraControls::Control brightness = ControlLookup::named(controls, "brightness");
         QVERIFY(V4l2TestCamera::setPlugged(cameraId, false));
         QCOMPARE(controls.set(brightness, 5), ENODEV);
         QList<CameraControls::Control> read;
@@ -209,8 +189,8 @@ private slots:
         QCOMPARE(failures.at(0).error, ERANGE);
         QCOMPARE(failures.at(1).name, QString("Gain"));
         QCOMPARE(failures.at(1).error, EBUSY);
-        QCOMPARE(valueOf("exposure_time_absolute"), 500);
-        QCOMPARE(valueOf("focus_absolute"), 68);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, "exposure_time_absolute"), 500);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, "focus_absolute"), 68);
     }
 
     void restoreDefaults_setsValuesBeforeTheSwitchesThatHoldThem()

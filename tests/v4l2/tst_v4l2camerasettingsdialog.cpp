@@ -23,14 +23,6 @@ namespace {
 const QString cameraId = "refusing";
 const QString cameraKey = "1b3f:2247";
 
-int valueOf(const QString &control)
-{
-    int value = 0;
-    if (!V4l2TestCamera::controlValue(cameraId, control, &value))
-        qFatal("the test camera has no control %s", qPrintable(control));
-    return value;
-}
-
 } // namespace
 
 class TestV4l2CameraSettingsDialog : public QObject
@@ -141,7 +133,7 @@ private slots:
         else
             editor<QComboBox>(control)->setCurrentIndex(editor<QComboBox>(control)->findData(moved));
         QCOMPARE(V4l2TestCamera::controlLog(), QStringList{QString("refusing %1 %2 %2").arg(control).arg(sent)});
-        QCOMPARE(valueOf(control), sent);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, control), sent);
         QCOMPARE(CameraSettingsStore::controlValues(cameraKey), (QMap<QString, int>{{control, sent}}));
         if (auto *slider = editor<QSlider>(control)) {
             QCOMPARE(slider->value(), sent);
@@ -158,7 +150,7 @@ private slots:
         mode->setCurrentIndex(mode->findText("Manual Mode"));
         QVERIFY(exposure->isEnabled());
         exposure->setValue(800);
-        QCOMPARE(valueOf("exposure_time_absolute"), 800);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, "exposure_time_absolute"), 800);
 
         auto *temperature = editor<QSlider>("white_balance_temperature");
         editor<QCheckBox>("white_balance_automatic")->setChecked(false);
@@ -186,7 +178,7 @@ private slots:
         QCOMPARE(dialog->errorText(), report);
         QVERIFY(dialog->findChild<QLabel *>("errorLabel")->isVisible());
         QCOMPARE(slider->value(), held);
-        QCOMPARE(valueOf(control), held);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, control), held);
         QVERIFY(CameraSettingsStore::controlValues(cameraKey).isEmpty());
         // The next change that the camera takes clears the report.
         editor<QSlider>("brightness")->setValue(3);
@@ -220,10 +212,10 @@ private slots:
         QCOMPARE(CameraSettingsStore::controlValues(cameraKey).size(), 4);
 
         dialog->findChild<QPushButton *>("defaultsButton")->click();
-        QCOMPARE(valueOf("brightness"), 0);
-        QCOMPARE(valueOf("exposure_time_absolute"), 157);
-        QCOMPARE(valueOf("auto_exposure"), 3);
-        QCOMPARE(valueOf("power_line_frequency"), 1);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, "brightness"), 0);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, "exposure_time_absolute"), 157);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, "auto_exposure"), 3);
+        QCOMPARE(V4l2TestCamera::controlValue(cameraId, "power_line_frequency"), 1);
         QVERIFY(CameraSettingsStore::controlValues(cameraKey).isEmpty());
         QCOMPARE(rowState("brightness"), QString("Brightness: QSlider -64..64 at 0 showing 0"));
         QVERIFY(!editor<QSlider>("exposure_time_absolute")->isEnabled());

@@ -85,6 +85,14 @@ bool V4l2TestCamera::controlValue(const QString &camera, const QString &control,
     return get && get(camera.toUtf8().constData(), control.toUtf8().constData(), value) == 0;
 }
 
+int V4l2TestCamera::controlValue(const QString &camera, const QString &control)
+{
+    int value = 0;
+    if (!controlValue(camera, control, &value))
+        qFatal("the test camera %s has no control %s", qPrintable(camera), qPrintable(control));
+    return value;
+}
+
 V4l2TestCamera::Stats V4l2TestCamera::stats(const QString &camera)
 {
     Stats result;

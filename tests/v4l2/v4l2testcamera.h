@@ -42,6 +42,8 @@ public:
     static void clearControlLog();
     // The value a camera's control holds; false when there is no such control.
     static bool controlValue(const QString &camera, const QString &control, int *value);
+    // The value a camera's control holds; ends the test program when there is no such control.
+    static int controlValue(const QString &camera, const QString &control);
     // The counters of one camera, of all when camera is empty.
     static Stats stats(const QString &camera = QString());
 
