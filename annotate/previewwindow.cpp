@@ -3,9 +3,11 @@
 #include "annotate/diagramscene.h"
 #include "annotate/penstyleaction.h"
 #include "annotate/penwidthaction.h"
+#include "common/atomicfile.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
 #include "common/qtprompts.h"
+#include "common/savename.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,6 +16,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -151,7 +154,7 @@ void PreviewWindow::createToolBars()
     editBar->setObjectName("editBar");
     editBar->setIconSize(QSize(32, 32));
 
-    auto addTool = [this](const char *name, const QString &icon, void (PreviewWindow::*slot)()) {
+    auto addTool = [this](const char *name, const QString &icon, auto slot) {
         QAction *action = toolsBar->addAction(QIcon(icon), QString());
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, slot);
@@ -399,13 +402,21 @@ QImage PreviewWindow::renderPicture()
     return image;
 }
 
-void PreviewWindow::saveJPG()
+bool PreviewWindow::saveJPG()
 {
-    const QString fileName = prompts->saveFileName(this, "Save image...", QString(), "*.jpg;;*.bmp;;*.png;;*.tif");
+    const QString filters = "*.jpg;;*.bmp;;*.png;;*.tif";
+    QString filterInUse;
+    QString fileName = prompts->saveFileName(this, "Save image...", QString(), filters, &filterInUse);
     if (fileName.isEmpty())
-        return;
-    // The format follows the name's suffix; a name without one writes nothing.
-    renderPicture().save(fileName);
+        return false;
+    // The format follows the name's suffix; a bare name takes the chosen type's.
+    fileName = SaveName::withFilterSuffix(fileName, filterInUse.isEmpty() ? filters : filterInUse);
+    QString reason;
+    if (AtomicFile::writeImage(renderPicture(), fileName, -1, &reason))
+        return true;
+    prompts->warning(this, tr("Image Preview"),
+                     tr("The picture could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
 }
 
 void PreviewWindow::copyToClip()
@@ -492,7 +503,11 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
     if (promptOnClose && hasAnnotations()) {
         switch (askToSave()) {
         case Prompts::SaveChoice::Save:
-            saveJPG();
+            // Unsaved (the dialog cancelled, or the write failed), the annotations stay.
+            if (!saveJPG()) {
+                event->ignore();
+                return;
+            }
             break;
         case Prompts::SaveChoice::Discard:
             break;

@@ -78,7 +78,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    void saveJPG();
+    // Asks for a name and writes the annotated picture there; false when nothing was
+    // written (cancelled, or failed and reported).
+    bool saveJPG();
     void copyToClip();
     void copyFileUrl();
     void priorPic();

@@ -11,6 +11,7 @@
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
 #include "capture/processingthread.h"
+#include "common/atomicfile.h"
 #include "common/globalsettings.h"
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
@@ -28,7 +29,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -558,22 +558,8 @@ void MainWindow::reportFailure(const QString &text)
 bool MainWindow::saveImage(const QImage &image, const QString &fileName, int quality)
 {
     // Written through a temporary file, so that a full disk leaves no broken picture.
-    QSaveFile file(fileName);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else {
-        QImageWriter writer(&file, QFileInfo(fileName).suffix().toLatin1());
-        writer.setQuality(quality);
-        if (!writer.write(image)) {
-            // A failed write on the file (a full disk) says more than the image writer's "Unknown error".
-            reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            reason = file.errorString();
-        }
-    }
-    if (reason.isEmpty())
+    if (AtomicFile::writeImage(image, fileName, quality, &reason))
         return true;
     reportFailure(tr("Could not save %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ class ThumbnailStore;
 // keeps its entries itself; these act on disk and ask the user through the prompts.
 class MediaFileActions
 {
+    Q_DECLARE_TR_FUNCTIONS(MediaFileActions)
+
 public:
     // Dialogs and players open over owner; deleting a file also deletes from thumbnails.
     // Both must outlive the actions.
@@ -32,11 +35,13 @@ public:
     void deleteFiles(const QString &path) const;
     // Asks for a folder and copies every file into it under its own name, replacing a
     // file of that name, then asks the desktop to open the folder. A file already in
-    // that folder is left as it is.
+    // that folder is left as it is; files that could not be copied are reported.
     void saveAll(const QStringList &paths) const;
-    // Asks for a name and writes the file at path there: copied when the last three
-    // characters of both names agree (moved if the copy fails), otherwise converted as
-    // a picture at quality 90. Naming the file at path itself changes nothing.
+    // Asks for a name and writes the file at path there: a photo copied when the last
+    // three characters of both names agree, otherwise converted as a picture at quality
+    // 90; a video copied, under an MP4 name only. A bare name takes the extension of the
+    // type chosen. Naming the file at path itself changes nothing; a refused or failed
+    // save is reported and leaves no partial file.
     void saveAs(const QString &path) const;
 
 private:

@@ -1,25 +1,11 @@
 #include "library/thumbnailstore.h"
 
+#include "common/atomicfile.h"
 #include "library/mediafile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-bool writeImageAtomically(const QImage &image, const QString &path)
-{
-    const QByteArray format = QFileInfo(path).suffix().toLatin1();
-    QSaveFile file(path);
-    if (format.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return false;
-    // Left uncommitted, the temporary file is discarded and the target never half-written.
-    return image.save(&file, format.constData()) && file.commit();
-}
-
-} // namespace
 
 ThumbnailStore::ThumbnailStore(const QString &directory)
     : m_directory(directory)
@@ -52,7 +38,7 @@ bool ThumbnailStore::make(const QString &mediaPath) const
     if (picture.isNull())
         return false;
     QDir().mkpath(m_directory);
-    return writeImageAtomically(picture.scaledToWidth(width, Qt::FastTransformation), thumbnailPath);
+    return AtomicFile::writeImage(picture.scaledToWidth(width, Qt::FastTransformation), thumbnailPath);
 }
 
 QImage ThumbnailStore::load(const QString &mediaPath) const

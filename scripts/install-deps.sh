@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make ccache pkg-config
-  qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
+  qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev qt5-image-formats-plugins
   qttools5-dev-tools qttools5-dev qttranslations5-l10n
   libopencv-dev libjpeg62-turbo-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad

@@ -387,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>MediaFileActions</name>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>These could not be saved in %1:
+%2</source>
+        <translation>以下文件无法保存到 %1:
+%2</translation>
+    </message>
+    <message>
+        <source>a video can only be saved as an MP4 file, with a name ending in &quot;.mp4&quot;</source>
+        <translation>视频只能保存为 MP4 文件,文件名须以“.mp4”结尾</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture</source>
+        <translation>%1 无法作为图片读取</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>%1 was not saved:
+%2</source>
+        <translation>%1 未保存:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
@@ -632,6 +663,12 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Text Color</source>
         <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>无法将图片保存为 %1:
+%2</translation>
     </message>
 </context>
 <context>

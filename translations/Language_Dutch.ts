@@ -387,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>MediaFileActions</name>
+    <message>
+        <source>Save All</source>
+        <translation>Alles opslaan</translation>
+    </message>
+    <message>
+        <source>These could not be saved in %1:
+%2</source>
+        <translation>Deze bestanden konden niet in %1 worden opgeslagen:
+%2</translation>
+    </message>
+    <message>
+        <source>a video can only be saved as an MP4 file, with a name ending in &quot;.mp4&quot;</source>
+        <translation>een video kan alleen als MP4-bestand worden opgeslagen, met een naam die eindigt op &quot;.mp4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture</source>
+        <translation>%1 kan niet als afbeelding worden gelezen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>%1 was not saved:
+%2</source>
+        <translation>%1 is niet opgeslagen:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
@@ -632,6 +663,12 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
     <message>
         <source>Text Color</source>
         <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>De afbeelding kon niet worden opgeslagen als %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>MediaFileActions</name>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>These could not be saved in %1:
+%2</source>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>a video can only be saved as an MP4 file, with a name ending in &quot;.mp4&quot;</source>
+        <translation>une vidéo ne peut être enregistrée que comme fichier MP4, avec un nom se terminant par « .mp4 »</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture</source>
+        <translation>%1 ne peut pas être lu comme une image</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1 was not saved:
+%2</source>
+        <translation>%1 n&apos;a pas été enregistré :
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
@@ -632,6 +663,12 @@ Vérifiez que les modules de service multimédia sont installés.</translation>
     <message>
         <source>Text Color</source>
         <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1 :
+%2</translation>
     </message>
 </context>
 <context>

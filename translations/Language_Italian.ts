@@ -387,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>MediaFileActions</name>
+    <message>
+        <source>Save All</source>
+        <translation>Salva tutto</translation>
+    </message>
+    <message>
+        <source>These could not be saved in %1:
+%2</source>
+        <translation>Impossibile salvare questi file in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>a video can only be saved as an MP4 file, with a name ending in &quot;.mp4&quot;</source>
+        <translation>un video può essere salvato solo come file MP4, con un nome che termina in &quot;.mp4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture</source>
+        <translation>%1 non può essere letto come immagine</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>%1 was not saved:
+%2</source>
+        <translation>%1 non è stato salvato:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
@@ -632,6 +663,12 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     <message>
         <source>Text Color</source>
         <translation>Colore testo</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Impossibile salvare l&apos;immagine come %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>MediaFileActions</name>
+    <message>
+        <source>Save All</source>
+        <translation>모두 저장</translation>
+    </message>
+    <message>
+        <source>These could not be saved in %1:
+%2</source>
+        <translation>다음 파일을 %1에 저장하지 못했습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>a video can only be saved as an MP4 file, with a name ending in &quot;.mp4&quot;</source>
+        <translation>동영상은 이름이 &quot;.mp4&quot;로 끝나는 MP4 파일로만 저장할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture</source>
+        <translation>%1을(를) 그림으로 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>%1 was not saved:
+%2</source>
+        <translation>%1을(를) 저장하지 못했습니다:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
@@ -632,6 +663,12 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Text Color</source>
         <translation>텍스트 색</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>그림을 %1(으)로 저장하지 못했습니다:
+%2</translation>
     </message>
 </context>
 <context>

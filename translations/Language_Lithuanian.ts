@@ -387,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>MediaFileActions</name>
+    <message>
+        <source>Save All</source>
+        <translation>Įrašyti visus</translation>
+    </message>
+    <message>
+        <source>These could not be saved in %1:
+%2</source>
+        <translation>Šių failų nepavyko įrašyti į %1:
+%2</translation>
+    </message>
+    <message>
+        <source>a video can only be saved as an MP4 file, with a name ending in &quot;.mp4&quot;</source>
+        <translation>vaizdo įrašą galima įrašyti tik kaip MP4 failą, kurio pavadinimas baigiasi „.mp4“</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture</source>
+        <translation>%1 negalima nuskaityti kaip paveikslėlio</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Įrašyti kaip</translation>
+    </message>
+    <message>
+        <source>%1 was not saved:
+%2</source>
+        <translation>%1 neįrašytas:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
@@ -632,6 +663,12 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
     <message>
         <source>Text Color</source>
         <translation>Teksto spalva</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Paveikslėlio nepavyko įrašyti kaip %1:
+%2</translation>
     </message>
 </context>
 <context>

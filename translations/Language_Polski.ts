@@ -387,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>MediaFileActions</name>
+    <message>
+        <source>Save All</source>
+        <translation>Zapisz wszystko</translation>
+    </message>
+    <message>
+        <source>These could not be saved in %1:
+%2</source>
+        <translation>Nie udało się zapisać tych plików w %1:
+%2</translation>
+    </message>
+    <message>
+        <source>a video can only be saved as an MP4 file, with a name ending in &quot;.mp4&quot;</source>
+        <translation>film można zapisać tylko jako plik MP4, z nazwą kończącą się na „.mp4”</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture</source>
+        <translation>Nie można odczytać %1 jako obrazu</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>%1 was not saved:
+%2</source>
+        <translation>Nie zapisano %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
@@ -632,6 +663,12 @@ Sprawdź, czy wtyczki usługi multimediów są zainstalowane.</translation>
     <message>
         <source>Text Color</source>
         <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Nie udało się zapisać obrazu jako %1:
+%2</translation>
     </message>
 </context>
 <context>

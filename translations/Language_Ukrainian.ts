@@ -387,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>MediaFileActions</name>
+    <message>
+        <source>Save All</source>
+        <translation>Зберегти всі</translation>
+    </message>
+    <message>
+        <source>These could not be saved in %1:
+%2</source>
+        <translation>Не вдалося зберегти ці файли в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>a video can only be saved as an MP4 file, with a name ending in &quot;.mp4&quot;</source>
+        <translation>відео можна зберегти лише як файл MP4, з назвою, що закінчується на «.mp4»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture</source>
+        <translation>%1 не вдається прочитати як зображення</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>%1 was not saved:
+%2</source>
+        <translation>%1 не збережено:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
@@ -632,6 +663,12 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>Text Color</source>
         <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Не вдалося зберегти зображення як %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QImageReader>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSlider>
@@ -601,14 +602,63 @@ private slots:
         QVERIFY(qAbs(inside.green() - QColor(Qt::darkCyan).green()) < 10);
     }
 
-    void save_nameWithoutSuffixWritesNoFile()
+    void save_bareNameTakesTheChosenType_data()
     {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("png chosen") << "*.png" << "bare.png";
+        QTest::addRow("tif chosen") << "*.tif" << "bare.tif";
+        QTest::addRow("nothing chosen") << QString() << "bare.jpg";
+    }
+
+    void save_bareNameTakesTheChosenType()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
         PreviewWindow *w = open(0);
         drawRectangle(w, QRectF(10, 10, 50, 40));
-        prompts->answerSaveFileName(outPath("nosuffix"));
+        prompts->answerSaveFileName(outPath("bare"), filter);
         action(w, "actionSave")->trigger();
-        QVERIFY(!QFile::exists(outPath("nosuffix")));
-        QCOMPARE(QDir(pictureDir).entryList(QDir::Files).size(), photos.size());
+        QVERIFY(!QFile::exists(outPath("bare")));
+        QImageReader reader(outPath(written));
+        QCOMPARE(reader.format(), QFileInfo(written).suffix() == "jpg" ? QByteArray("jpeg")
+                                  : QFileInfo(written).suffix() == "tif" ? QByteArray("tiff")
+                                                                        : QByteArray("png"));
+        QCOMPARE(reader.size(), sizes.at(0));
+    }
+
+    void save_thatFails_isReportedLeavesNoFileAndKeepsTheWindowOnClose_data()
+    {
+        QTest::addColumn<QString>("name");
+        // What a ".tif" name meets where no TIFF writer is installed.
+        QTest::addRow("a type nothing writes") << "annotated.xyz";
+        QTest::addRow("a folder that does not exist") << "gone/annotated.png";
+    }
+
+    void save_thatFails_isReportedLeavesNoFileAndKeepsTheWindowOnClose()
+    {
+        QFETCH(QString, name);
+        QPointer<PreviewWindow> w = open(0);
+        drawRectangle(w, QRectF(10, 10, 50, 40));
+        const QStringList before = QDir(pictureDir).entryList(QDir::Files | QDir::Hidden);
+
+        prompts->answerSaveFileName(outPath(name));
+        prompts->acknowledge(Kind::Warning);
+        action(w, "actionSave")->trigger();
+        const FakePrompts::Asked warning = prompts->asked(Kind::Warning).first();
+        QCOMPARE(warning.parent, w.data());
+        QVERIFY2(warning.text.contains(QDir::toNativeSeparators(outPath(name))), qPrintable(warning.text));
+        QCOMPARE(QDir(pictureDir).entryList(QDir::Files | QDir::Hidden), before);
+
+        // Closing with Save, the failed save keeps the window and its annotations.
+        prompts->answerSaveChanges(SaveChoice::Save);
+        prompts->answerSaveFileName(outPath(name));
+        prompts->acknowledge(Kind::Warning);
+        QVERIFY(!w->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(annotations(w).size(), 1);
+        QCOMPARE(QDir(pictureDir).entryList(QDir::Files | QDir::Hidden), before);
     }
 
     void copyToClipboard_givesAnnotatedPictureAtItsSize()

@@ -501,17 +501,22 @@ private slots:
     void saveAs_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<QSize>("expectedSize");
-        QTest::addRow("the entry's own file") << "own" << QSize(320, 240);
-        QTest::addRow("same suffix elsewhere") << "copy/out.jpg" << QSize(320, 240);
-        QTest::addRow("converted to png") << "copy/out.png" << QSize(320, 240);
-        QTest::addRow("over an existing file") << "existing.jpg" << QSize(320, 240);
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("the entry's own file") << "own" << QString() << "own";
+        QTest::addRow("same suffix elsewhere") << "copy/out.jpg" << QString() << "copy/out.jpg";
+        QTest::addRow("converted to png") << "copy/out.png" << QString() << "copy/out.png";
+        QTest::addRow("over an existing file") << "existing.jpg" << QString() << "existing.jpg";
+        // A bare name takes the type chosen in the dialog, the first when none was.
+        QTest::addRow("bare name, png chosen") << "copy/out" << "*.png" << "copy/out.png";
+        QTest::addRow("bare name, nothing chosen") << "copy/out" << QString() << "copy/out.jpg";
     }
 
     void saveAs()
     {
         QFETCH(QString, target);
-        QFETCH(QSize, expectedSize);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
         const QString path = makePhoto("orig.jpg");
         QFile original(path);
         QVERIFY(original.open(QIODevice::ReadOnly));
@@ -520,13 +525,14 @@ private slots:
         QDir().mkpath(media->filePath("copy"));
         makePhoto("existing.jpg", QSize(16, 16));
         const QString targetPath = target == "own" ? path : media->filePath(target);
+        const QString writtenPath = written == "own" ? path : media->filePath(written);
 
         auto view = makeView("PhotolistView");
         view->new_file(path);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
-        prompts->answerSaveFileName(targetPath);
+        prompts->answerSaveFileName(targetPath, filter);
         runMenu(*view, centreOf(*view, 0), "Save as");
         QCOMPARE(prompts->asked().size(), 1);
         const FakePrompts::Asked dialog = prompts->asked().first();
@@ -538,9 +544,8 @@ private slots:
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
-        QCOMPARE(QImage(targetPath).size(), expectedSize);
-        if (target.endsWith(".png"))
-            QCOMPARE(QImageReader(targetPath).format(), QByteArray("png"));
+        QCOMPARE(QImage(writtenPath).size(), QSize(320, 240));
+        QCOMPARE(QImageReader(writtenPath).format(), QFileInfo(writtenPath).suffix() == "png" ? QByteArray("png") : QByteArray("jpeg"));
         QCOMPARE(view->photoList().size(), 1);
     }
 
@@ -556,12 +561,73 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         prompts->answerSaveFileName(avi);
+        prompts->acknowledge(Kind::Warning);
         runMenu(*view, centreOf(*view, 0), "Save as");
         QCOMPARE(prompts->asked(Kind::SaveFileName).size(), 1);
-        QCOMPARE(prompts->asked().first().filter, QString("Movies (*.avi)"));
+        QCOMPARE(prompts->asked().first().filter, QString("Movies (*.mp4)"));
+        // Refused, and said so.
+        QVERIFY2(prompts->asked(Kind::Warning).first().text.contains("MP4"),
+                 qPrintable(prompts->asked(Kind::Warning).first().text));
         QCOMPARE(prompts->asked().first().directory, QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
         QVERIFY(QFile::exists(video));
         QCOMPARE(QImageReader(avi, "png").size(), QSize(16, 16));
+    }
+
+    void saveAs_videoCopiedAsMp4_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("mp4 name") << "saved/take.mp4" << "saved/take.mp4";
+        QTest::addRow("bare name") << "saved/take" << "saved/take.mp4";
+        QTest::addRow("name ending in a dot") << "saved/take." << "saved/take.mp4";
+    }
+
+    void saveAs_videoCopiedAsMp4()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        const QString video = makeVideo("film");
+        QDir().mkpath(media->filePath("saved"));
+        auto view = makeView("VideolistView");
+        view->new_file(video);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        prompts->answerSaveFileName(media->filePath(typed), "Movies (*.mp4)");
+        runMenu(*view, centreOf(*view, 0), "Save as");
+        QFile copy(media->filePath(written));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("video bytes"));
+        QCOMPARE(QDir(media->filePath("saved")).entryList(QDir::Files), QStringList{QFileInfo(written).fileName()});
+        QVERIFY(QFile::exists(video));
+    }
+
+    void saveAs_failure_isReportedAndLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("filter");
+        // What a ".tif" name meets where no TIFF writer is installed.
+        QTest::addRow("a type nothing writes") << "saved/out.xyz" << "*.jpg";
+        QTest::addRow("a folder that does not exist") << "gone/out.png" << "*.png";
+    }
+
+    void saveAs_failure_isReportedAndLeavesNoFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, filter);
+        QDir().mkpath(media->filePath("saved"));
+        auto view = makeView("PhotolistView");
+        view->new_file(makePhoto("orig.jpg"));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        prompts->answerSaveFileName(media->filePath(target), filter);
+        prompts->acknowledge(Kind::Warning);
+        runMenu(*view, centreOf(*view, 0), "Save as");
+        const QString text = prompts->asked(Kind::Warning).first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(media->filePath(target))), qPrintable(text));
+        QVERIFY(!QFile::exists(media->filePath(target)));
+        QCOMPARE(QDir(media->filePath("saved")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void saveAll_copiesEveryFileAndOpensTheFolder_data()
