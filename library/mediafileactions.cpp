@@ -27,6 +27,18 @@ bool isSameFile(const QString &a, const QString &b)
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
+// Qt 5.15, unable to make the trash in the data home, moves the file into "files" under
+// the current folder and calls that a success. Made here first, the trash is either
+// there for Qt to use, or known to be missing.
+bool homeTrashReady()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty())
+        return false;
+    const QString trash = dataHome + "/Trash";
+    return QDir().mkpath(trash + "/files") && QDir().mkpath(trash + "/info");
+}
+
 } // namespace
 
 MediaFileActions::MediaFileActions(QWidget *owner, const ThumbnailStore &thumbnails)
@@ -54,10 +66,36 @@ void MediaFileActions::copyPicture(const QString &path) const
         QApplication::clipboard()->setImage(picture);
 }
 
-void MediaFileActions::deleteFiles(const QString &path) const
+void MediaFileActions::deleteFiles(const QStringList &paths) const
 {
-    QFile::remove(path);
-    m_thumbnails.removeNamedLike(path);
+    // To the desktop trash, so that a wrong click can be undone from the file manager.
+    const bool trashReady = homeTrashReady();
+    QStringList untrashable;
+    for (const QString &path : paths) {
+        if ((trashReady && QFile::moveToTrash(path)) || !QFile::exists(path))
+            m_thumbnails.removeNamedLike(path);
+        else
+            untrashable << path;
+    }
+    if (untrashable.isEmpty())
+        return;
+    QStringList names;
+    for (const QString &path : qAsConst(untrashable))
+        names << QDir::toNativeSeparators(path);
+    if (!m_prompts->question(m_owner, tr("Delete"),
+                             tr("These cannot be moved to the trash:\n%1\n\nDelete them for good?").arg(names.join('\n'))))
+        return;
+    QStringList failures;
+    for (const QString &path : qAsConst(untrashable)) {
+        QFile file(path);
+        if (file.remove())
+            m_thumbnails.removeNamedLike(path);
+        else
+            failures << QString("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    if (!failures.isEmpty())
+        m_prompts->warning(m_owner, tr("Delete"),
+                           tr("These could not be deleted:\n%1").arg(failures.join('\n')));
 }
 
 void MediaFileActions::saveAll(const QStringList &paths) const

@@ -322,14 +322,16 @@ void PhotoView::deleteEntry(const QModelIndex &index)
 {
     const QString path = index.data(Qt::ToolTipRole).toString();
     removeEntry(index.row());
-    fileActions.deleteFiles(path);
+    fileActions.deleteFiles({ path });
 }
 
 void PhotoView::deleteAllEntries()
 {
+    QStringList paths;
     for (const Photo *photo : qAsConst(photos))
-        fileActions.deleteFiles(photo->get_fullpath());
+        paths << photo->get_fullpath();
     clearEntries();
+    fileActions.deleteFiles(paths);
 }
 
 void PhotoView::saveAllEntries()

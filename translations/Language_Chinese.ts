@@ -416,6 +416,26 @@
         <translation>%1 未保存:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>以下文件无法移到回收站:
+%1
+
+要永久删除吗?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>以下文件无法删除:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -416,6 +416,26 @@
         <translation>%1 is niet opgeslagen:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Deze bestanden kunnen niet naar de prullenbak worden verplaatst:
+%1
+
+Definitief verwijderen?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Deze bestanden konden niet worden verwijderd:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -416,6 +416,26 @@
         <translation>%1 n&apos;a pas été enregistré :
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Ces fichiers ne peuvent pas être placés dans la corbeille :
+%1
+
+Les supprimer définitivement ?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être supprimés :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -416,6 +416,26 @@
         <translation>%1 wurde nicht gespeichert:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Diese Dateien können nicht in den Papierkorb verschoben werden:
+%1
+
+Endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Diese Dateien konnten nicht gelöscht werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

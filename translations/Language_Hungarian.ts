@@ -416,6 +416,26 @@
         <translation>%1 nem lett mentve:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Ezek a fájlok nem helyezhetők át a kukába:
+%1
+
+Véglegesen törli őket?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Ezeket a fájlokat nem sikerült törölni:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -416,6 +416,26 @@
         <translation>%1 non è stato salvato:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Questi file non possono essere spostati nel cestino:
+%1
+
+Eliminarli definitivamente?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Impossibile eliminare questi file:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -416,6 +416,26 @@
         <translation>%1 は保存されませんでした:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>次のファイルはごみ箱に移動できません:
+%1
+
+完全に削除しますか?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>次のファイルを削除できませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

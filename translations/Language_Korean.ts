@@ -416,6 +416,26 @@
         <translation>%1을(를) 저장하지 못했습니다:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>다음 파일은 휴지통으로 옮길 수 없습니다:
+%1
+
+영구히 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>다음 파일을 삭제하지 못했습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

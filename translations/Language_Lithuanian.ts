@@ -416,6 +416,26 @@
         <translation>%1 neįrašytas:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Šalinti</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Šių failų negalima perkelti į šiukšlinę:
+%1
+
+Ištrinti juos visam laikui?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Šių failų nepavyko ištrinti:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -416,6 +416,26 @@
         <translation>Nie zapisano %1:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Tych plików nie można przenieść do kosza:
+%1
+
+Usunąć je na stałe?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Nie udało się usunąć tych plików:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -416,6 +416,26 @@
         <translation>%1 não foi salvo:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Estes arquivos não podem ser movidos para a lixeira:
+%1
+
+Excluí-los definitivamente?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Não foi possível excluir estes arquivos:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -416,6 +416,26 @@
         <translation>%1 не сохранён:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Эти файлы нельзя переместить в корзину:
+%1
+
+Удалить их безвозвратно?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Не удалось удалить эти файлы:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

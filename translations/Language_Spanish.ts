@@ -416,6 +416,26 @@
         <translation>%1 no se ha guardado:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Estos archivos no se pueden mover a la papelera:
+%1
+
+¿Eliminarlos definitivamente?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Estos archivos no se pudieron eliminar:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

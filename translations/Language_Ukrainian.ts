@@ -416,6 +416,26 @@
         <translation>%1 не збережено:
 %2</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>These cannot be moved to the trash:
+%1
+
+Delete them for good?</source>
+        <translation>Ці файли не можна перемістити до смітника:
+%1
+
+Видалити їх назавжди?</translation>
+    </message>
+    <message>
+        <source>These could not be deleted:
+%1</source>
+        <translation>Не вдалося видалити ці файли:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -76,6 +76,12 @@ private:
 
     static QString thumbnailPath(const QString &fileName) { return PhotoView::dataDirectory() + "/" + fileName; }
 
+    // Where the desktop trash keeps a file of that name moved into it.
+    static QString trashedPath(const QString &fileName)
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files/" + fileName;
+    }
+
     static QStringList texts(PhotoView &view)
     {
         QStringList result;
@@ -437,7 +443,7 @@ private slots:
         QVERIFY(QApplication::topLevelWidgets().size() <= 2);
     }
 
-    void contextDelete_removesEntryFileAndThumbnailWithoutAsking()
+    void contextDelete_movesTheFileToTheTrashWithoutAsking()
     {
         auto view = makeView("PhotolistView");
         const QStringList paths = fillFive(*view);
@@ -448,6 +454,10 @@ private slots:
         QCOMPARE(texts(*view), QStringList({"p0.jpg", "p1.jpg", "p2.jpg", "p4.jpg"}));
         QCOMPARE(recordNames(*view), QStringList({"p0.jpg", "p1.jpg", "p2.jpg", "p4.jpg"}));
         QVERIFY(!QFile::exists(paths.at(3)));
+        // Recoverable from the file manager: whole in the trash, with its origin noted.
+        QCOMPARE(QImage(trashedPath("p3.jpg")).size(), QSize(320, 240));
+        QVERIFY(QFile::exists(QFileInfo(trashedPath("p3.jpg")).path() + "/../info/p3.jpg.trashinfo"));
+        QCOMPARE(prompts->asked().size(), 0);
         QVERIFY(!QFile::exists(thumbnailPath("p3.jpg")));
         QVERIFY(QFile::exists(paths.at(2)));
         QVERIFY(QFile::exists(thumbnailPath("p2.jpg")));
@@ -464,11 +474,12 @@ private slots:
         runMenu(*view, centreOf(*view, 0), "Delete");
         QVERIFY(view->photoList().isEmpty());
         QVERIFY(!QFile::exists(video));
+        QVERIFY(QFile::exists(trashedPath("rec.mp4")));
         QVERIFY(QFile::exists(media->filePath("rec.jpg")));
         QVERIFY(QFile::exists(thumbnailPath("rec.jpg")));
     }
 
-    void contextDeleteAll_deletesEveryFileWithoutAsking()
+    void contextDeleteAll_movesEveryFileToTheTrashWithoutAsking()
     {
         auto view = makeView("PhotolistView");
         const QStringList paths = fillFive(*view);
@@ -478,10 +489,52 @@ private slots:
         runMenu(*view, centreOf(*view, 0), "Delete All");
         QVERIFY(view->photoList().isEmpty());
         QCOMPARE(view->QListView::model()->rowCount(), 0);
+        QCOMPARE(prompts->asked().size(), 0);
         for (const QString &path : paths) {
             QVERIFY(!QFile::exists(path));
+            QVERIFY(QFile::exists(trashedPath(QFileInfo(path).fileName())));
             QVERIFY(!QFile::exists(thumbnailPath(QFileInfo(path).fileName())));
         }
+    }
+
+    void contextDelete_withoutATrash_asksBeforeDeletingForGood_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("yes");
+        QTest::addRow("Delete, yes") << "Delete" << true;
+        QTest::addRow("Delete, no") << "Delete" << false;
+        QTest::addRow("Delete All, yes") << "Delete All" << true;
+        QTest::addRow("Delete All, no") << "Delete All" << false;
+    }
+
+    void contextDelete_withoutATrash_asksBeforeDeletingForGood()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, yes);
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        // A plain file where the trash folder belongs: nothing can be moved there.
+        QFile blocker(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+
+        prompts->answerQuestion(yes);
+        runMenu(*view, centreOf(*view, 1), command);
+        const QList<FakePrompts::Asked> asked = prompts->asked(Kind::Question);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().title, QString("Delete"));
+        const QStringList affected = command == "Delete" ? QStringList{paths.at(1)} : paths;
+        for (const QString &path : affected) {
+            QVERIFY2(asked.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(asked.first().text));
+            QCOMPARE(QFile::exists(path), !yes);
+        }
+        QCOMPARE(view->photoList().size(), 5 - affected.size());
+        QVERIFY(!QFile::exists(QDir::current().filePath("files")));
+        if (command == "Delete")
+            QVERIFY(QFile::exists(paths.at(0)));
     }
 
     void contextCopy_putsTheStoredPictureOnTheClipboard()
