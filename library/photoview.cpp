@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -38,8 +40,14 @@ PhotoView::PhotoView(QWidget *parent)
     , model(new QStandardItemModel(this))
     , prompts(QtPrompts::instance())
     , thumbnails(dataDirectory())
+    , catalogueTimer(new QTimer(this))
     , fileActions(this, thumbnails)
 {
+    catalogueTimer->setObjectName("catalogueTimer");
+    catalogueTimer->setSingleShot(true);
+    catalogueTimer->setInterval(catalogueDelayMs);
+    connect(catalogueTimer, &QTimer::timeout, this, [this] { writeCatalogue(false); });
+
     setModel(model);
     setViewMode(QListView::IconMode);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,6 +123,7 @@ bool PhotoView::isVideoList() const
 void PhotoView::new_file(const QString &path)
 {
     appendIcon(new Photo(path));
+    catalogueChanged();
 }
 
 bool PhotoView::appendIcon(Photo *photo)
@@ -136,18 +145,42 @@ bool PhotoView::appendIcon(Photo *photo)
 
 bool PhotoView::saveData()
 {
+    return writeCatalogue(true);
+}
+
+void PhotoView::catalogueChanged()
+{
+    // Not restarted by further changes: a long burst (a timed series) is written every
+    // catalogueDelayMs, not only when it ends.
+    if (!catalogueTimer->isActive())
+        catalogueTimer->start();
+}
+
+bool PhotoView::writeCatalogue(bool requested)
+{
+    catalogueTimer->stop();
     QDir().mkpath(dataDirectory());
     CatalogueFile catalogue(catalogPath());
     bool written = false;
     {
-        WaitCursor wait;
+        // The writes behind the user's work do not show the busy pointer at every photo.
+        std::optional<WaitCursor> wait;
+        if (requested)
+            wait.emplace();
         written = catalogue.write(photos);
     }
-    if (written)
+    if (written) {
+        catalogueWarned = false;
         return true;
-    prompts->warning(this, tr(""),
-                     tr("Cannot write file %1: %2.")
-                         .arg(QDir::toNativeSeparators(catalogue.path()), catalogue.errorString()));
+    }
+    // Written after every change, a catalogue that cannot be written warns once, not
+    // at every photo.
+    if (requested || !catalogueWarned) {
+        catalogueWarned = true;
+        prompts->warning(this, tr(""),
+                         tr("Cannot write file %1: %2.")
+                             .arg(QDir::toNativeSeparators(catalogue.path()), catalogue.errorString()));
+    }
     return false;
 }
 
@@ -270,6 +303,7 @@ void PhotoView::removeEntry(int row)
 {
     model->removeRow(row);
     delete photos.takeAt(row);
+    catalogueChanged();
 }
 
 void PhotoView::clearEntries()
@@ -277,6 +311,7 @@ void PhotoView::clearEntries()
     model->removeRows(0, model->rowCount());
     qDeleteAll(photos);
     photos.clear();
+    catalogueChanged();
 }
 
 void PhotoView::ShowContextMenu(const QPoint &pos)

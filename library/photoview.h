@@ -16,6 +16,7 @@ class PreviewWindow;
 class Prompts;
 class QAction;
 class QStandardItemModel;
+class QTimer;
 
 // One list of media files shown as a grid of thumbnails with their file names.
 // The object name decides the catalogue file and whether the list holds videos
@@ -37,7 +38,11 @@ public:
     // Appends the records of this list's catalogue whose files still exist.
     void loadData();
     // Writes the catalogue atomically; on failure warns the user and returns false.
+    // Besides, the list writes it by itself within catalogueDelayMs of every change.
     bool saveData();
+    // How soon after a change the catalogue is written, so that a session that ends
+    // without closing (a crash, a power cut) keeps its entries.
+    static constexpr int catalogueDelayMs = 500;
 
     // Opens the entry at the index: a photo in its preview window, a video in a player.
     void OpenItem(const QModelIndex &index);
@@ -74,6 +79,11 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // Schedules a catalogue write, unless one is scheduled already.
+    void catalogueChanged();
+    // Writes the catalogue now. A requested write (saveData) shows the busy pointer and
+    // warns on failure; one after a change warns only when the last write worked.
+    bool writeCatalogue(bool requested);
     bool isVideoList() const;
     void removeEntry(int row);
     void clearEntries();
@@ -100,6 +110,10 @@ private:
     std::shared_ptr<Prompts> prompts;
     // The thumbnail files of the entries, in dataDirectory().
     ThumbnailStore thumbnails;
+    // Writes the catalogue soon after a change.
+    QTimer *catalogueTimer;
+    // A failed catalogue write has been reported, and no write has worked since.
+    bool catalogueWarned = false;
     // Open, copy, delete and export of the entries' files; declared after the store it deletes from.
     MediaFileActions fileActions;
 };

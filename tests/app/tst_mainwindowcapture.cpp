@@ -5,6 +5,7 @@
 #include "capture/mytimer.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
+#include "library/cataloguefile.h"
 #include "library/photoview.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/common/demowindow.h"
@@ -103,6 +104,16 @@ private:
     }
 
 private slots:
+    // Whether the list's catalogue on disk, as a session after a crash would read it, holds path.
+    static bool catalogueHolds(const PhotoView *list, const QString &path)
+    {
+        for (const auto &record : CatalogueFile(list->catalogPath()).read()) {
+            if (record->get_fullpath() == path)
+                return true;
+        }
+        return false;
+    }
+
     void initTestCase() { TestEnvironment::setIdentity(); }
 
     void init()
@@ -198,6 +209,8 @@ private slots:
                  qPrintable(QString::number(saved.dotsPerMeterX())));
         QCOMPARE(rows(ui().PhotolistView), listed + 1);
         QCOMPARE(ui().PhotolistView->photoList().last()->get_fullpath(), path);
+        // On disk while the program runs, so that a crash cannot lose it from the list.
+        QTRY_VERIFY_WITH_TIMEOUT(catalogueHolds(ui().PhotolistView, path), 5000);
     }
 
     void photo_thatCannotBeWrittenIsReportedAndNotListed()
@@ -234,6 +247,7 @@ private slots:
         QCOMPARE(made, (QStringList{base + ".jpg", base + ".mp4"}));
         QCOMPARE(ui().VideolistView->photoList().first()->get_fullpath(), videoDir() + "/" + base + ".mp4");
         verifyPlayableVideo(videoDir() + "/" + base + ".mp4");
+        QTRY_VERIFY_WITH_TIMEOUT(catalogueHolds(ui().VideolistView, videoDir() + "/" + base + ".mp4"), 5000);
     }
 
     void recording_iconBlinksWhileItRuns()

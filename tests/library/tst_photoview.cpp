@@ -2,6 +2,7 @@
 #include "annotate/previewwindow.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
+#include "library/cataloguefile.h"
 #include "library/photoview.h"
 #include "library/player.h"
 #include "tests/common/fakeprompts.h"
@@ -282,6 +283,58 @@ private slots:
         again->loadData();
         QCOMPARE(recordNames(*again), QStringList({"a.jpg"}));
         QCOMPARE(texts(*again), QStringList({"a.jpg"}));
+    }
+
+    // The entries of a list's catalogue as it is on disk now, as a session after a crash reads it.
+    static QStringList catalogueOnDisk(const PhotoView &view)
+    {
+        QStringList names;
+        for (const auto &photo : CatalogueFile(view.catalogPath()).read())
+            names << QFileInfo(photo->get_fullpath()).fileName();
+        return names;
+    }
+
+    void catalogue_isOnDiskSoonAfterEveryChange()
+    {
+        auto view = makeView("PhotolistView");
+        // A burst, as a timed series takes them.
+        QStringList names;
+        for (int i = 0; i < 30; ++i) {
+            names << QString("s%1.jpg").arg(i, 2, 10, QChar('0'));
+            view->new_file(makePhoto(names.last()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(catalogueOnDisk(*view), names, 5000);
+
+        // Taken out with the Delete key, then one more photo.
+        view->selectionModel()->select(view->QListView::model()->index(0, 0), QItemSelectionModel::Select);
+        prompts->answerQuestion(true);
+        QTest::keyClick(view.get(), Qt::Key_Delete);
+        names.removeFirst();
+        names << "late.jpg";
+        view->new_file(makePhoto("late.jpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(catalogueOnDisk(*view), names, 5000);
+    }
+
+    void catalogue_thatCannotBeWritten_warnsOnceWhileTheListChanges()
+    {
+        auto view = makeView("PhotolistView");
+        // A folder where the file belongs: no write can replace it.
+        QVERIFY(QDir().mkpath(view->catalogPath()));
+        prompts->acknowledge(Kind::Warning);
+        view->new_file(makePhoto("a.jpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(prompts->asked(Kind::Warning).size(), 1, 5000);
+        view->new_file(makePhoto("b.jpg"));
+        QTest::qWait(3 * PhotoView::catalogueDelayMs);
+        QCOMPARE(prompts->asked(Kind::Warning).size(), 1);
+        QVERIFY(prompts->asked(Kind::Warning).first().text.contains(QDir::toNativeSeparators(view->catalogPath())));
+        // Asked to save at the end, it says so again.
+        prompts->acknowledge(Kind::Warning);
+        QVERIFY(!view->saveData());
+        QCOMPARE(prompts->asked(Kind::Warning).size(), 2);
+        // Once the way is clear, the list is written whole.
+        QVERIFY(QDir(view->catalogPath()).removeRecursively());
+        view.reset();
+        QCOMPARE(CatalogueFile(PhotoView::dataDirectory() + "/PhotolistView.db").read().size(), size_t(2));
     }
 
     void hover_reportsOnEveryMoveAndOnLeaving()
