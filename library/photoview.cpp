@@ -6,6 +6,7 @@
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
 #include "library/cataloguefile.h"
+#include "library/thumbnailmaker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTimer>
@@ -40,9 +42,11 @@ PhotoView::PhotoView(QWidget *parent)
     , model(new QStandardItemModel(this))
     , prompts(QtPrompts::instance())
     , thumbnails(dataDirectory())
+    , thumbnailMaker(new ThumbnailMaker(thumbnails, this))
     , catalogueTimer(new QTimer(this))
     , fileActions(this, thumbnails)
 {
+    connect(thumbnailMaker, &ThumbnailMaker::ready, this, &PhotoView::showThumbnail);
     catalogueTimer->setObjectName("catalogueTimer");
     catalogueTimer->setSingleShot(true);
     catalogueTimer->setInterval(catalogueDelayMs);
@@ -129,10 +133,7 @@ void PhotoView::new_file(const QString &path)
 bool PhotoView::appendIcon(Photo *photo)
 {
     const QString fullPath = photo->get_fullpath();
-    thumbnails.make(fullPath);
-    const QImage thumbnail = thumbnails.load(fullPath);
-    auto *item = new QStandardItem(thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail)),
-                                   QFileInfo(fullPath).fileName());
+    auto *item = new QStandardItem(placeholderIcon(), QFileInfo(fullPath).fileName());
     item->setToolTip(fullPath);
     // Every entry claims the whole grid cell. The list lays out uniform items by the
     // size of its last entry, so a short thumbnail there (a wide photo) would cut off
@@ -140,7 +141,45 @@ bool PhotoView::appendIcon(Photo *photo)
     item->setSizeHint(gridSize());
     model->appendRow(item);
     photos.append(photo);
+    // The thumbnail is made (or read) off the window thread and replaces the placeholder.
+    QList<QPersistentModelIndex> &waiting = awaitingThumbnail[fullPath];
+    waiting.append(QPersistentModelIndex(item->index()));
+    if (waiting.size() == 1)
+        thumbnailMaker->request(fullPath);
     return true;
+}
+
+void PhotoView::showThumbnail(const QString &mediaPath, const QImage &thumbnail)
+{
+    const QIcon icon = thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail));
+    for (const QPersistentModelIndex &index : awaitingThumbnail.take(mediaPath)) {
+        if (index.isValid())
+            model->setData(index, icon, Qt::DecorationRole);
+    }
+}
+
+int PhotoView::pendingThumbnails() const
+{
+    int count = 0;
+    for (const QList<QPersistentModelIndex> &indexes : awaitingThumbnail) {
+        for (const QPersistentModelIndex &index : indexes)
+            count += index.isValid();
+    }
+    return count;
+}
+
+QIcon PhotoView::placeholderIcon()
+{
+    // A blank frame of a thumbnail's usual size, until the picture is ready.
+    static const QIcon placeholder = [] {
+        QPixmap pixmap(ThumbnailStore::width, ThumbnailStore::width * 3 / 4);
+        pixmap.fill(QColor(224, 224, 224));
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(192, 192, 192));
+        painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+        return QIcon(pixmap);
+    }();
+    return placeholder;
 }
 
 bool PhotoView::saveData()

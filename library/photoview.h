@@ -3,9 +3,13 @@
 #include "library/mediafileactions.h"
 #include "library/thumbnailstore.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QListView>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 
@@ -17,6 +21,7 @@ class Prompts;
 class QAction;
 class QStandardItemModel;
 class QTimer;
+class ThumbnailMaker;
 
 // One list of media files shown as a grid of thumbnails with their file names.
 // The object name decides the catalogue file and whether the list holds videos
@@ -43,6 +48,8 @@ public:
     // How soon after a change the catalogue is written, so that a session that ends
     // without closing (a crash, a power cut) keeps its entries.
     static constexpr int catalogueDelayMs = 500;
+    // How many entries still show the placeholder while their thumbnails are made.
+    int pendingThumbnails() const;
 
     // Opens the entry at the index: a photo in its preview window, a video in a player.
     void OpenItem(const QModelIndex &index);
@@ -79,6 +86,9 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // Shows the thumbnail on every entry of mediaPath waiting for it.
+    void showThumbnail(const QString &mediaPath, const QImage &thumbnail);
+    static QIcon placeholderIcon();
     // Schedules a catalogue write, unless one is scheduled already.
     void catalogueChanged();
     // Writes the catalogue now. A requested write (saveData) shows the busy pointer and
@@ -110,6 +120,10 @@ private:
     std::shared_ptr<Prompts> prompts;
     // The thumbnail files of the entries, in dataDirectory().
     ThumbnailStore thumbnails;
+    // Makes and reads them off the window thread.
+    ThumbnailMaker *thumbnailMaker;
+    // The entries showing the placeholder, by the path whose thumbnail they wait for.
+    QHash<QString, QList<QPersistentModelIndex>> awaitingThumbnail;
     // Writes the catalogue soon after a change.
     QTimer *catalogueTimer;
     // A failed catalogue write has been reported, and no write has worked since.

@@ -200,6 +200,8 @@ private:
             view.setObjectName(list);
             for (const QString &path : list == "PhotolistView" ? photos : videos)
                 view.new_file(path);
+            // The thumbnails are made off the window thread; a list that goes drops the rest.
+            QTRY_COMPARE_WITH_TIMEOUT(view.pendingThumbnails(), 0, 20000);
         }
         QVERIFY(QFile::exists(thumbnailPath()));
     }

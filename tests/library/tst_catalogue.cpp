@@ -297,6 +297,8 @@ private slots:
         auto view = makeView("PhotolistView");
         view->new_file(path);
         QCOMPARE(view->photoList().size(), 1);
+        // The thumbnail is tried off the window thread; the placeholder goes once it failed.
+        QTRY_COMPARE_WITH_TIMEOUT(view->pendingThumbnails(), 0, 20000);
         QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(!QFile::exists(PhotoView::dataDirectory() + "/bad.jpg"));
     }
@@ -310,6 +312,7 @@ private slots:
         auto view = makeView("PhotolistView");
         view->new_file(path);
         QCOMPARE(view->photoList().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(view->pendingThumbnails(), 0, 20000);
         QCOMPARE(readFile(thumbnail), QByteArray("garbage"));
         QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
     }

@@ -83,6 +83,17 @@ private:
         return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files/" + fileName;
     }
 
+    // The thumbnails are made off the window thread; this waits until every entry shows its own.
+    static void waitForThumbnails(PhotoView &view) { QTRY_COMPARE_WITH_TIMEOUT(view.pendingThumbnails(), 0, 20000); }
+
+    // The colour in the middle of the icon the entry at row shows.
+    static QColor iconColour(PhotoView &view, int row)
+    {
+        const QIcon icon = view.QListView::model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+        const QImage image = icon.pixmap(144, 144).toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+    }
+
     static QStringList texts(PhotoView &view)
     {
         QStringList result;
@@ -166,6 +177,7 @@ private:
             paths << makePhoto(QString("p%1.jpg").arg(i));
             view.new_file(paths.last());
         }
+        waitForThumbnails(view);
         return paths;
     }
 
@@ -211,6 +223,9 @@ private slots:
         const QString path = makePhoto("shot.jpg", QSize(400, 300));
         auto view = makeView("PhotolistView");
         view->new_file(path);
+        // Listed at once, with its name, while the thumbnail is being made.
+        QCOMPARE(texts(*view), QStringList({"shot.jpg"}));
+        waitForThumbnails(*view);
 
         const QImage thumbnail(thumbnailPath("shot.jpg"));
         QCOMPARE(thumbnail.size(), QSize(144, 108));
@@ -234,6 +249,7 @@ private slots:
         auto view = makeView("PhotolistView");
         view->new_file(makePhoto("same.jpg"));
         view->new_file(makePhoto("other/same.jpg", QSize(200, 100)));
+        waitForThumbnails(*view);
         QCOMPARE(QImage(thumbnailPath("same.jpg")).size(), QSize(10, 10));
         QCOMPARE(QFileInfo(thumbnailPath("same.jpg")).lastModified(), written);
         QCOMPARE(view->photoList().size(), 2);
@@ -244,6 +260,7 @@ private slots:
         auto view = makeView("PhotolistView");
         view->new_file(makePhoto("a/twin.jpg", QSize(288, 144)));
         view->new_file(makePhoto("b/twin.jpg", QSize(144, 144)));
+        waitForThumbnails(*view);
         QCOMPARE(QImage(thumbnailPath("twin.jpg")).size(), QSize(144, 72));
     }
 
@@ -252,6 +269,7 @@ private slots:
         const QString video = makeVideo("clip");
         auto view = makeView("VideolistView");
         view->new_file(video);
+        waitForThumbnails(*view);
         QCOMPARE(QImage(thumbnailPath("clip.jpg")).size(), QSize(144, 108));
         QVERIFY(!QFile::exists(thumbnailPath("clip.mp4")));
         const QModelIndex index = view->QListView::model()->index(0, 0);
@@ -267,6 +285,7 @@ private slots:
         file.close();
         auto view = makeView("VideolistView");
         view->new_file(video);
+        waitForThumbnails(*view);
         QCOMPARE(view->photoList().size(), 1);
         QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(QDir(PhotoView::dataDirectory()).entryList({"lonely*"}).isEmpty());
@@ -335,6 +354,40 @@ private slots:
         QVERIFY(QDir(view->catalogPath()).removeRecursively());
         view.reset();
         QCOMPARE(CatalogueFile(PhotoView::dataDirectory() + "/PhotolistView.db").read().size(), size_t(2));
+    }
+
+    void thumbnails_areMadeBehindTheListAndReplaceThePlaceholders()
+    {
+        auto view = makeView("PhotolistView");
+        const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+        for (int i = 0; i < 30; ++i)
+            view->new_file(makePhoto(QString("c%1.jpg").arg(i), QSize(1600, 1200), colours.at(i % 3)));
+        // Every entry is listed before its thumbnail is ready.
+        QCOMPARE(view->QListView::model()->rowCount(), 30);
+        waitForThumbnails(*view);
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(QFile::exists(thumbnailPath(QString("c%1.jpg").arg(i))));
+            const QColor shown = iconColour(*view, i);
+            const QColor wanted = colours.at(i % 3);
+            QVERIFY2(qAbs(shown.red() - wanted.red()) < 16 && qAbs(shown.green() - wanted.green()) < 16
+                         && qAbs(shown.blue() - wanted.blue()) < 16,
+                     qPrintable(QString("entry %1 shows %2").arg(i).arg(shown.name())));
+        }
+    }
+
+    void list_goneWhileThumbnailsAreMade_endsAtOnce()
+    {
+        auto view = makeView("PhotolistView");
+        const QString big = makePhoto("big.jpg", QSize(2592, 1944));
+        for (int i = 0; i < 200; ++i) {
+            const QString path = media->filePath(QString("big%1.jpg").arg(i));
+            QVERIFY(QFile::copy(big, path));
+            view->new_file(path);
+        }
+        // Destroyed with most of them still to be made: the thread must not work through them all.
+        view.reset();
+        const int made = QDir(PhotoView::dataDirectory()).entryList({"big*.jpg"}).size();
+        QVERIFY2(made < 200, qPrintable(QString("%1 thumbnails made").arg(made)));
     }
 
     void hover_reportsOnEveryMoveAndOnLeaving()
@@ -521,6 +574,7 @@ private slots:
         const QString video = makeVideo("rec");
         auto view = makeView("VideolistView");
         view->new_file(video);
+        waitForThumbnails(*view);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
