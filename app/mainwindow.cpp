@@ -32,7 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -210,13 +210,26 @@ void MainWindow::connectMySlots()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The other windows close first, each with its own prompt: one that stays open
+    // (Cancel in an annotation window's prompt) cancels the whole close, and the
+    // program goes on as it was, camera and all.
+    QList<QPointer<QWidget>> others;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            others << window;
+    }
+    for (const QPointer<QWidget> &window : qAsConst(others)) {
+        if (window && window->isVisible() && !window->close()) {
+            event->ignore();
+            return;
+        }
+    }
     GlobalSettings::instance()->saveSettings();
     // Recordings started by the timed capture dialog leave "Video" unchecked, and
     // they need finishing just the same.
     if (session->isOpen() && recordingsPending > 0)
         emit stopCapture();
     event->accept();
-    QApplication::closeAllWindows();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,3 +1,5 @@
+#include "annotate/diagramscene.h"
+#include "annotate/previewwindow.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "capture/camerasource.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -602,6 +605,42 @@ private slots:
         QCOMPARE(stops.count(), 0);
         QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Settings");
         QCOMPARE(store.value("ShowCrossing").toBool(), false);
+    }
+
+    void close_cancelledInAnAnnotationWindowKeepsEverythingOpen()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTemporaryDir media;
+        const QString path = media.filePath("slide.png");
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(picture.save(path));
+        PhotoView *list = ui().PhotolistView;
+        list->new_file(path);
+        list->OpenItem(list->QListView::model()->index(0, 0));
+        QPointer<PreviewWindow> preview;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<PreviewWindow *>(widget))
+                preview = found;
+        }
+        QVERIFY(preview);
+        preview->diagramScene()->addRect(QRectF(5, 5, 20, 10));
+        QSignalSpy stops(window.get(), &MainWindow::stopCapture);
+
+        prompts->answerSaveChanges(Prompts::SaveChoice::Cancel);
+        QVERIFY(!window->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window->isVisible());
+        QVERIFY(preview && preview->isVisible());
+        QCOMPARE(stops.count(), 0);
+        // The window goes on working, and the next close asks again.
+        QCOMPARE(list->photoList().size(), 1);
+        prompts->answerSaveChanges(Prompts::SaveChoice::Discard);
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QTRY_VERIFY(!preview);
+        QCOMPARE(prompts->asked(FakePrompts::Kind::SaveChanges).size(), 2);
     }
 };
 
