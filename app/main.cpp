@@ -3,6 +3,7 @@
 #include "capture/camerasource.h"
 #include "capture/headlesscapture.h"
 #include "capture/videorecorder.h"
+#include "common/branding.h"
 #include "common/commandlineoptions.h"
 #include "common/globalsettings.h"
 #include "common/productinfo.h"
@@ -57,8 +58,9 @@ int runWithoutWindow(int argc, char **argv, const CommandLineOptions &options)
         std::fputs(qPrintable(CommandLineOptions::helpText("brennic")), stdout);
         return 0;
     }
-    GlobalSettings::instance();
-    std::printf("%s %s\n", qPrintable(ProductInfo::name()), qPrintable(ProductInfo::version()));
+    // The branding alone: the settings would make the configuration and capture folders.
+    const Branding branding = Branding::read(QCoreApplication::applicationDirPath());
+    std::printf("%s %s\n", qPrintable(ProductInfo::name(branding)), qPrintable(ProductInfo::version(branding)));
     return 0;
 }
 

@@ -1,12 +1,12 @@
 #include "common/globalsettings.h"
 
+#include "common/branding.h"
 #include "common/settingsfilefilter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -86,35 +86,11 @@ void GlobalSettings::loadSettings()
         lastDeviceType = store.value("LastDeviceType", 0).toInt();
     }
 
-    iconFile = "mainicon.png";
-    appName.clear();
-    noticeText.clear();
-    version.clear();
-
-    // The branding file beside the executable is never changed; a damaged one is read
-    // through a cleaned copy.
-    QString brandingPath = QCoreApplication::applicationDirPath() + "/" + "settings.ini";
-    QTemporaryFile cleanedBranding;
-    QFile brandingFile(brandingPath);
-    if (brandingFile.open(QIODevice::ReadOnly)) {
-        int dropped = 0;
-        const QByteArray clean = SettingsFileFilter::withoutUnsafeValues(brandingFile.readAll(), &dropped);
-        if (dropped > 0 && cleanedBranding.open()) {
-            cleanedBranding.write(clean);
-            cleanedBranding.flush();
-            brandingPath = cleanedBranding.fileName();
-        }
-    }
-    QSettings branding(brandingPath, QSettings::IniFormat);
-    if (!branding.contains("settings/Appname"))
-        return;
-    noticeText = branding.value("settings/Copyright").toString();
-    const QString second = branding.value("settings/Copyright2").toString();
-    if (!second.isEmpty())
-        noticeText += "," + second;
-    appName = branding.value("settings/Appname").toString();
-    iconFile = branding.value("settings/Icon").toString();
-    version = branding.value("settings/Version").toString();
+    const Branding branding = Branding::read(QCoreApplication::applicationDirPath());
+    appName = branding.appName;
+    noticeText = branding.noticeText;
+    iconFile = branding.iconFile;
+    version = branding.version;
 }
 
 void GlobalSettings::saveSettings()

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -128,6 +130,47 @@ private slots:
         Startup::hold(2000);
         QVERIFY2(elapsed.elapsed() >= 2000, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(ticks >= 5);
+    }
+
+    void helpAndVersion_answerAndTouchNothingOnDisk_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("answerStart");
+        QTest::addRow("--help") << "--help" << "Usage: brennic [options]\n";
+        QTest::addRow("-h") << "-h" << "Usage: brennic [options]\n";
+        QTest::addRow("--version") << "--version" << "Brennic 3.2.1\n";
+        QTest::addRow("-v") << "-v" << "Brennic 3.2.1\n";
+        QTest::addRow("an unknown option") << "--nonsense" << "";
+    }
+
+    void helpAndVersion_answerAndTouchNothingOnDisk()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, answerStart);
+        // A user who never ran the program: every folder it could write to lies in here.
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+            environment.remove(name);
+        QProcess brennic;
+        brennic.setProcessEnvironment(environment);
+        brennic.setWorkingDirectory(home.path());
+        brennic.start(TestEnvironment::binaryDir() + "/brennic", {option});
+        QVERIFY(brennic.waitForFinished(30000));
+        const QString out = QString::fromLocal8Bit(brennic.readAllStandardOutput());
+        if (answerStart.isEmpty()) {
+            QCOMPARE(brennic.exitCode(), 2);
+        } else {
+            QCOMPARE(brennic.exitCode(), 0);
+            QVERIFY2(out.startsWith(answerStart), qPrintable(out));
+        }
+        QStringList made;
+        QDirIterator everything(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+        while (everything.hasNext())
+            made << everything.next();
+        QCOMPARE(made, QStringList());
     }
 };
 
