@@ -4,6 +4,8 @@
 #include "annotate/arrow.h"
 #include "annotate/diagramtextitem.h"
 #include "annotate/drawingproperty.h"
+#include "annotate/measureitem.h"
+#include "annotate/scalebaritem.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
@@ -39,7 +41,101 @@ DiagramScene::~DiagramScene()
 
 void DiagramScene::setMode(DiagramScene::Mode mode)
 {
+    if (mode != this->mode)
+        dropUnfinished();
     this->mode = mode;
+}
+
+void DiagramScene::setMeasureScale(const MeasureScale &scale)
+{
+    measureScale = scale;
+    QList<QGraphicsItem *> measured = items();
+    // Undone steps come back with the picture's scale too.
+    for (int i = 0; undoStack && i < undoStack->count(); ++i) {
+        if (const auto *step = dynamic_cast<const AddCommand *>(undoStack->command(i)))
+            measured.append(step->addedItem());
+    }
+    for (QGraphicsItem *item : qAsConst(measured)) {
+        if (item->type() == MeasureItem::Type)
+            static_cast<MeasureItem *>(item)->setScale(scale);
+        else if (item->type() == ScaleBarItem::Type)
+            static_cast<ScaleBarItem *>(item)->setScale(scale);
+    }
+}
+
+bool DiagramScene::isMeasuring() const
+{
+    return mode == MeasureLineMode || mode == MeasureRectangleMode || mode == MeasureCircleMode
+           || mode == MeasureAngleMode;
+}
+
+void DiagramScene::dropUnfinished()
+{
+    if (measureItem) {
+        // Not yet an undo step, so the scene's to delete.
+        delete measureItem.data();
+        measureItem = nullptr;
+    }
+    placedPoints = 0;
+    if (calibrationLine) {
+        delete calibrationLine;
+        calibrationLine = nullptr;
+    }
+}
+
+void DiagramScene::measurePress(const QPointF &pos)
+{
+    if (!measureProperty)
+        return;
+    if (!measureItem) {
+        const Measurement::Kind kind = mode == MeasureRectangleMode ? Measurement::Rectangle
+                                       : mode == MeasureCircleMode  ? Measurement::Circle
+                                       : mode == MeasureAngleMode   ? Measurement::Angle
+                                                                    : Measurement::Line;
+        QVector<QPointF> points(Measurement::pointCount(kind), pos);
+        measureItem = new MeasureItem(Measurement(kind, points), *measureProperty, measureScale);
+        addItem(measureItem);
+        placedPoints = 1;
+        return;
+    }
+    // Only the angle takes further clicks; one on the point just placed is a slip.
+    const QPointF last = measureItem->measurement().points().at(placedPoints - 1);
+    if (QLineF(last, pos).length() < minimumLineLength)
+        return;
+    measureItem->setPoint(placedPoints, pos);
+    if (++placedPoints < Measurement::pointCount(Measurement::Angle)) {
+        measureItem->setPoint(placedPoints, pos);
+        return;
+    }
+    MeasureItem *finished = measureItem;
+    measureItem = nullptr;
+    placedPoints = 0;
+    pushAdd(finished);
+}
+
+void DiagramScene::measureMove(const QPointF &pos)
+{
+    if (!measureItem)
+        return;
+    // The next point to place follows the pointer, and with it the points after it.
+    for (int i = placedPoints; i < measureItem->measurement().points().size(); ++i)
+        measureItem->setPoint(i, pos);
+}
+
+void DiagramScene::measureRelease(const QPointF &pos)
+{
+    if (!measureItem || measureItem->measurement().kind() == Measurement::Angle)
+        return;
+    measureItem->setPoint(1, pos);
+    MeasureItem *finished = measureItem;
+    measureItem = nullptr;
+    placedPoints = 0;
+    const QVector<QPointF> points = finished->measurement().points();
+    if (QLineF(points.at(0), points.at(1)).length() < minimumLineLength) {
+        delete finished;
+        return;
+    }
+    pushAdd(finished);
 }
 
 void DiagramScene::pushAdd(QGraphicsItem *item)
@@ -118,8 +214,29 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
     }
     case SelectMode:
         break;
+    case MeasureLineMode:
+    case MeasureRectangleMode:
+    case MeasureCircleMode:
+    case MeasureAngleMode:
+        measurePress(pos);
+        break;
+    case CalibrateMode:
+        if (!measureProperty)
+            break;
+        delete calibrationLine;
+        calibrationLine = new QGraphicsLineItem(QLineF(pos, pos));
+        {
+            QPen pen = measureProperty->pen;
+            pen.setStyle(Qt::DashLine);
+            calibrationLine->setPen(pen);
+        }
+        addItem(calibrationLine);
+        break;
     }
     QGraphicsScene::mousePressEvent(mouseEvent);
+    // The press was taken even where no item wanted it.
+    if (isMeasuring() || mode == CalibrateMode)
+        mouseEvent->accept();
 }
 
 void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent)
@@ -132,6 +249,10 @@ void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent)
         freehandItem->setPath(*freehandPath);
     } else if (rectItem && mode == RectangleMode) {
         rectItem->setRect(QRectF(pressPoint, pos).normalized());
+    } else if (measureItem && isMeasuring()) {
+        measureMove(pos);
+    } else if (calibrationLine && mode == CalibrateMode) {
+        calibrationLine->setLine(QLineF(calibrationLine->line().p1(), pos));
     }
     QGraphicsScene::mouseMoveEvent(mouseEvent);
 }
@@ -163,6 +284,13 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
         pressPoint = QPointF(0, 0);
         pushAdd(rectItem);
         rectItem = nullptr;
+    } else if (measureItem && isMeasuring()) {
+        measureRelease(pos);
+    } else if (calibrationLine && mode == CalibrateMode) {
+        const QLineF drawn(calibrationLine->line().p1(), pos);
+        delete calibrationLine;
+        calibrationLine = nullptr;
+        emit calibrationLineDrawn(drawn);
     }
     QGraphicsScene::mouseReleaseEvent(mouseEvent);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "annotate/measureitem.h"
+#include "annotate/measurement.h"
+#include "common/measurescale.h"
+
 #include <QGraphicsScene>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
@@ -23,7 +28,19 @@ class DiagramScene : public QGraphicsScene
 {
     Q_OBJECT
 public:
-    enum Mode { ArrowMode, LineMode, FreehandMode, RectangleMode, TextMode, SelectMode };
+    enum Mode {
+        ArrowMode,
+        LineMode,
+        FreehandMode,
+        RectangleMode,
+        TextMode,
+        SelectMode,
+        MeasureLineMode,      // drag measures a length
+        MeasureRectangleMode, // drag measures a rectangle from corner to corner
+        MeasureCircleMode,    // drag measures a circle across its diameter
+        MeasureAngleMode,     // three clicks: end of an arm, vertex, end of the other arm
+        CalibrateMode,        // drag draws the line over a known distance
+    };
 
     // The property records and the undo stack belong to the caller and must outlive the scene.
     DiagramScene(DrawingProperty &lineProperty, DrawingProperty &textProperty,
@@ -34,13 +51,24 @@ public:
     // The current mode; SelectMode in a new scene.
     Mode currentMode() const { return mode; }
 
-    // Lines and arrows shorter than this are taken for a slip of the hand.
+    // Lines, arrows and measurements shorter than this are taken for a slip of the hand.
     static constexpr qreal minimumLineLength = 2.0;
     // Notes stay above every other annotation.
     static constexpr qreal noteZValue = 1000.0;
 
+    // The record measurements are drawn with (pen, text colour and font); it belongs to
+    // the caller and must outlive the scene. Without one the measuring modes draw nothing.
+    void setMeasureProperty(DrawingProperty *property) { measureProperty = property; }
+    // The scale of the picture: new measurements take it, and every measurement and
+    // scale bar made before (also those undone) is relabelled with it.
+    void setMeasureScale(const MeasureScale &scale);
+    MeasureScale currentMeasureScale() const { return measureScale; }
+    // The measurement being drawn (an angle between its clicks); null when none.
+    MeasureItem *unfinishedMeasurement() const { return measureItem; }
+
 public slots:
-    // Changes how the next press is taken; an item being drawn stays as it is.
+    // Changes how the next press is taken; an item being drawn stays as it is, except
+    // an unfinished measurement or calibration line, which is dropped.
     void setMode(DiagramScene::Mode mode);
     // A note stopped being edited: a note with text becomes an undo step (once), an
     // empty one is removed.
@@ -49,6 +77,8 @@ public slots:
 signals:
     // A new note was placed and is ready for typing.
     void textInserted(QGraphicsTextItem *item);
+    // In calibration mode a line was drawn (picture pixels); it is not kept.
+    void calibrationLineDrawn(const QLineF &line);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
@@ -59,6 +89,14 @@ private:
     void pushAdd(QGraphicsItem *item);
     // The topmost note at pos, or null.
     DiagramTextItem *noteAt(const QPointF &pos) const;
+    // Whether the mode is one of the measuring modes or calibration.
+    bool isMeasuring() const;
+    // A press, move and release in a measuring mode or calibration (picture coordinates).
+    void measurePress(const QPointF &pos);
+    void measureMove(const QPointF &pos);
+    void measureRelease(const QPointF &pos);
+    // Removes an unfinished measurement or calibration line from the scene.
+    void dropUnfinished();
 
     Mode mode = SelectMode;
     QPointF pressPoint;
@@ -70,4 +108,11 @@ private:
     QGraphicsPathItem *freehandItem = nullptr;
     QGraphicsRectItem *rectItem = nullptr;
     QPointer<QUndoStack> undoStack;
+    DrawingProperty *measureProperty = nullptr;
+    MeasureScale measureScale;
+    // Guarded: clearing the scene for another picture deletes an unfinished measurement.
+    QPointer<MeasureItem> measureItem;
+    // How many points of measureItem are placed (the angle takes three clicks).
+    int placedPoints = 0;
+    QGraphicsLineItem *calibrationLine = nullptr;
 };

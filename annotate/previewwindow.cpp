@@ -1,9 +1,15 @@
 #include "annotate/previewwindow.h"
 
+#include "annotate/addcommand.h"
+#include "annotate/calibrationdialog.h"
+#include "annotate/calibrationsdialog.h"
 #include "annotate/diagramscene.h"
+#include "annotate/measurementdock.h"
 #include "annotate/penstyleaction.h"
 #include "annotate/penwidthaction.h"
+#include "annotate/scalebaritem.h"
 #include "common/atomicfile.h"
+#include "common/calibrationstore.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
 #include "common/qtprompts.h"
@@ -35,6 +41,7 @@
 namespace {
 
 const int kDrawingButtonId = 0;
+const int kMeasureButtonId = 1;
 const int kNoteButtonId = 2;
 
 } // namespace
@@ -57,6 +64,14 @@ PreviewWindow::PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
 
     scene = new DiagramScene(lineProperty, textProperty, this, undoStack);
     scene->setObjectName("scene");
+    scene->setMeasureProperty(&measureProperty);
+    // Queued: the calibration dialog must not run inside the scene's mouse handling.
+    connect(scene, &DiagramScene::calibrationLineDrawn, this, &PreviewWindow::calibrationLineDrawn,
+            Qt::QueuedConnection);
+    measurementDock = new MeasurementDock(scene, undoStack, prompts, this);
+    addDockWidget(Qt::RightDockWidgetArea, measurementDock);
+    measurementDock->hide();
+    connect(measurementDock, &MeasurementDock::scaleChanged, this, &PreviewWindow::measureScaleChanged);
     loadPicture();
 
     createToolBars();
@@ -105,12 +120,29 @@ void PreviewWindow::retranslateUi()
         { "actionDrawing", tr("Drawing") },
         { "actionChooseFont", tr("Choose Font") },
         { "actionTextColor", tr("Text Color") },
+        { "actionMeasure", tr("Measure") },
+        { "actionMeasureLine", tr("Length") },
+        { "actionMeasureRectangle", tr("Rectangle") },
+        { "actionMeasureCircle", tr("Circle") },
+        { "actionMeasureAngle", tr("Angle") },
+        { "actionCalibrate", tr("Calibrate...") },
+        { "actionCalibrations", tr("Calibrations...") },
+        { "actionAddScaleBar", tr("Add Scale Bar") },
+        { "actionMeasureLineColor", tr("Line Color") },
+        { "actionMeasureFont", tr("Choose Font") },
+        { "actionMeasureTextColor", tr("Text Color") },
     };
     for (const auto &entry : actionTexts) {
         if (auto *action = findChild<QAction *>(entry.first))
             action->setText(entry.second);
     }
     findChild<QMenu *>("lineMenu")->setTitle(tr("Line Properties"));
+    findChild<QMenu *>("measurePropertiesMenu")->setTitle(tr("Measure Properties"));
+    measureButton->defaultAction()->setText(tr("Measure"));
+    measureButton->defaultAction()->setToolTip(tr("Measure"));
+    measureStyleAction->retranslateUi();
+    measureWidthAction->retranslateUi();
+    measureScaleChanged(measurementDock->scale());
     noteButton->menu()->setTitle(tr("Text Properties"));
     noteButton->defaultAction()->setText(tr("Note"));
     noteButton->defaultAction()->setToolTip(tr("Note"));
@@ -142,6 +174,7 @@ void PreviewWindow::loadPicture()
     const QPixmap pixmap(imagePath);
     scene->setSceneRect(0, 0, pixmap.width(), pixmap.height());
     scene->addPixmap(pixmap);
+    measurementDock->setPhoto(imagePath, pixmap.size());
 }
 
 void PreviewWindow::createToolBars()
@@ -188,22 +221,8 @@ void PreviewWindow::createToolBars()
 
     QMenu *lineMenu = drawingMenu->addMenu(QString());
     lineMenu->setObjectName("lineMenu");
-    const QVariant lineData = QVariant::fromValue(&lineProperty);
-    penStyleAction = std::make_unique<PenStyleAction>(SLOT(penStyleChanged(int)), this);
-    penStyleAction->setObjectName("penStyleAction");
-    // This reports the style before the action knows its record, so nothing changes.
-    penStyleAction->comboBox()->setCurrentIndex(int(lineProperty.pen.style()) - 1);
-    penStyleAction->setData(lineData);
-    lineMenu->addAction(penStyleAction.get());
-    penWidthAction = std::make_unique<PenWidthAction>(lineProperty.pen.width(),
-                                                      SLOT(penWidthChanged(int)), this);
-    penWidthAction->setObjectName("penWidthAction");
-    penWidthAction->setData(lineData);
-    lineMenu->addAction(penWidthAction.get());
-    QAction *lineColorAction = lineMenu->addAction(swatch(lineProperty.pen.color()), QString());
-    lineColorAction->setObjectName("actionLineColor");
-    lineColorAction->setData(lineData);
-    connect(lineColorAction, &QAction::triggered, this, &PreviewWindow::lineColorChange);
+    addPenEntries(lineMenu, lineProperty, {"penStyleAction", "penWidthAction", "actionLineColor"}, penStyleAction,
+                  penWidthAction);
 
     drawingButton = new QToolButton(this);
     drawingButton->setObjectName("drawingButton");
@@ -218,15 +237,7 @@ void PreviewWindow::createToolBars()
 
     auto *textMenu = new QMenu(this);
     textMenu->setObjectName("textMenu");
-    const QVariant textData = QVariant::fromValue(&textProperty);
-    QAction *fontAction = textMenu->addAction(QIcon(":/images/text_size.png"), QString());
-    fontAction->setObjectName("actionChooseFont");
-    fontAction->setData(textData);
-    connect(fontAction, &QAction::triggered, this, &PreviewWindow::handleFontChange);
-    QAction *textColorAction = textMenu->addAction(swatch(textProperty.color), QString());
-    textColorAction->setObjectName("actionTextColor");
-    textColorAction->setData(textData);
-    connect(textColorAction, &QAction::triggered, this, &PreviewWindow::textColorChange);
+    addTextEntries(textMenu, textProperty, {"actionChooseFont", "actionTextColor"});
 
     noteButton = new QToolButton(this);
     noteButton->setObjectName("noteButton");
@@ -237,20 +248,25 @@ void PreviewWindow::createToolBars()
     noteButton->setPopupMode(QToolButton::MenuButtonPopup);
     noteButton->setMenu(textMenu);
 
+    createMeasureButton();
+
     // One checked button shows the current mode; a further mode joins both groups.
     modeGroup = new QActionGroup(this);
     modeGroup->setExclusive(true);
     modeGroup->addAction(drawingAction);
+    modeGroup->addAction(measureButton->defaultAction());
     modeGroup->addAction(noteAction);
     editToolsGroup = new QButtonGroup(this);
     // The action group keeps the buttons exclusive; an exclusive button group would
     // refuse to uncheck the button it last checked.
     editToolsGroup->setExclusive(false);
     editToolsGroup->addButton(drawingButton, kDrawingButtonId);
+    editToolsGroup->addButton(measureButton, kMeasureButtonId);
     editToolsGroup->addButton(noteButton, kNoteButtonId);
     connect(editToolsGroup, &QButtonGroup::idClicked, this, &PreviewWindow::editToolsGroupClicked);
 
     editBar->addWidget(drawingButton);
+    editBar->addWidget(measureButton);
     editBar->addWidget(noteButton);
     editBar->addSeparator();
     auto *spacer = new QWidget(editBar);
@@ -263,6 +279,96 @@ void PreviewWindow::createToolBars()
     lineTool->setChecked(true);
     drawingAction->setData(lineTool->data());
     DrawToolChanged(lineTool);
+}
+
+void PreviewWindow::createMeasureButton()
+{
+    // The Measure button works as the Drawing button: its body applies the current
+    // measuring tool, its arrow opens the menu of tools, calibration and properties.
+    measureToolGroup = new QActionGroup(this);
+    connect(measureToolGroup, &QActionGroup::triggered, this, &PreviewWindow::MeasureToolChanged);
+    auto *menu = new QMenu(this);
+    menu->setObjectName("measureMenu");
+    // The scale bar entry tells in its tool tip why it cannot be used.
+    menu->setToolTipsVisible(true);
+    auto addTool = [&](const char *name, const QString &icon, DiagramScene::Mode mode) {
+        QAction *action = menu->addAction(QIcon(icon), QString());
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setData(int(mode));
+        measureToolGroup->addAction(action);
+        return action;
+    };
+    QAction *lengthTool = addTool("actionMeasureLine", ":/images/measure_line.png", DiagramScene::MeasureLineMode);
+    addTool("actionMeasureRectangle", ":/images/measure_rect.png", DiagramScene::MeasureRectangleMode);
+    addTool("actionMeasureCircle", ":/images/measure_circle.png", DiagramScene::MeasureCircleMode);
+    addTool("actionMeasureAngle", ":/images/measure_angle.png", DiagramScene::MeasureAngleMode);
+    menu->addSeparator();
+    auto addCommand = [&](const char *name, const QString &icon, void (PreviewWindow::*slot)()) {
+        QAction *action = menu->addAction(QIcon(icon), QString());
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    addCommand("actionCalibrate", ":/images/calibrate.png", &PreviewWindow::startCalibration);
+    addCommand("actionCalibrations", QString(), &PreviewWindow::showCalibrations);
+    addCommand("actionAddScaleBar", ":/images/scalebar.png", &PreviewWindow::addScaleBar);
+    QAction *tableAction = measurementDock->toggleViewAction();
+    tableAction->setObjectName("actionMeasurements");
+    menu->addAction(tableAction);
+    menu->addSeparator();
+    QMenu *properties = menu->addMenu(QString());
+    properties->setObjectName("measurePropertiesMenu");
+    addPenEntries(properties, measureProperty, {"measureStyleAction", "measureWidthAction", "actionMeasureLineColor"},
+                  measureStyleAction, measureWidthAction);
+    addTextEntries(properties, measureProperty, {"actionMeasureFont", "actionMeasureTextColor"});
+
+    measureButton = new QToolButton(this);
+    measureButton->setObjectName("measureButton");
+    auto *measureAction = new QAction(QIcon(":/images/ruler.png"), QString(), this);
+    measureAction->setObjectName("actionMeasure");
+    measureAction->setCheckable(true);
+    measureAction->setData(lengthTool->data());
+    measureButton->setDefaultAction(measureAction);
+    measureButton->setCheckable(true);
+    measureButton->setPopupMode(QToolButton::MenuButtonPopup);
+    measureButton->setMenu(menu);
+    lengthTool->setChecked(true);
+    measureScaleChanged(measurementDock->scale());
+}
+
+void PreviewWindow::addPenEntries(QMenu *menu, DrawingProperty &property, const QStringList &names,
+                                  std::unique_ptr<PenStyleAction> &styleAction,
+                                  std::unique_ptr<PenWidthAction> &widthAction)
+{
+    const QVariant data = QVariant::fromValue(&property);
+    styleAction = std::make_unique<PenStyleAction>(SLOT(penStyleChanged(int)), this);
+    styleAction->setObjectName(names.at(0));
+    // This reports the style before the action knows its record, so nothing changes.
+    styleAction->comboBox()->setCurrentIndex(int(property.pen.style()) - 1);
+    styleAction->setData(data);
+    menu->addAction(styleAction.get());
+    widthAction = std::make_unique<PenWidthAction>(property.pen.width(), SLOT(penWidthChanged(int)), this);
+    widthAction->setObjectName(names.at(1));
+    widthAction->setData(data);
+    menu->addAction(widthAction.get());
+    QAction *colorAction = menu->addAction(swatch(property.pen.color()), QString());
+    colorAction->setObjectName(names.at(2));
+    colorAction->setData(data);
+    connect(colorAction, &QAction::triggered, this, &PreviewWindow::lineColorChange);
+}
+
+void PreviewWindow::addTextEntries(QMenu *menu, DrawingProperty &property, const QStringList &names)
+{
+    const QVariant data = QVariant::fromValue(&property);
+    QAction *fontAction = menu->addAction(QIcon(":/images/text_size.png"), QString());
+    fontAction->setObjectName(names.at(0));
+    fontAction->setData(data);
+    connect(fontAction, &QAction::triggered, this, &PreviewWindow::handleFontChange);
+    QAction *colorAction = menu->addAction(swatch(property.color), QString());
+    colorAction->setObjectName(names.at(1));
+    colorAction->setData(data);
+    connect(colorAction, &QAction::triggered, this, &PreviewWindow::textColorChange);
 }
 
 void PreviewWindow::createStatusBar()
@@ -315,6 +421,8 @@ void PreviewWindow::editToolsGroupClicked(int id)
 {
     if (id == kDrawingButtonId) {
         scene->setMode(DiagramScene::Mode(drawingButton->defaultAction()->data().toInt()));
+    } else if (id == kMeasureButtonId) {
+        scene->setMode(DiagramScene::Mode(measureButton->defaultAction()->data().toInt()));
     } else if (id == kNoteButtonId) {
         scene->setMode(DiagramScene::TextMode);
     } else {
@@ -322,6 +430,79 @@ void PreviewWindow::editToolsGroupClicked(int id)
     }
     if (auto *button = qobject_cast<QToolButton *>(editToolsGroup->button(id)))
         button->defaultAction()->setChecked(true);
+}
+
+void PreviewWindow::MeasureToolChanged(QAction *action)
+{
+    measureButton->defaultAction()->setData(action->data());
+    for (QAction *tool : measureToolGroup->actions()) {
+        QFont font = tool->font();
+        font.setWeight(tool->isChecked() ? QFont::Bold : QFont::Normal);
+        tool->setFont(font);
+    }
+    editToolsGroupClicked(kMeasureButtonId);
+}
+
+void PreviewWindow::startCalibration()
+{
+    scene->setMode(DiagramScene::CalibrateMode);
+    measureButton->defaultAction()->setChecked(true);
+    statusBar()->showMessage(tr("Draw a line over a known distance, for example along the scale of a stage "
+                                "micrometer."));
+}
+
+void PreviewWindow::calibrationLineDrawn(const QLineF &line)
+{
+    statusBar()->clearMessage();
+    if (line.length() < Calibration::minimumLinePixels) {
+        prompts->warning(this, tr("Calibrate"), calibrationRefusalText(CalibrationRefusal::LineTooShort));
+        return;
+    }
+    const QSize picture = scene->sceneRect().size().toSize();
+    auto *dialog = new CalibrationDialog(line.length(), picture, CalibrationStore::shared(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { calibrationMade(dialog->made(), dialog->outcome()); });
+    dialog->open();
+}
+
+void PreviewWindow::calibrationMade(const Calibration &calibration, CalibrationRefusal outcome)
+{
+    if (outcome == CalibrationRefusal::NotSaved) {
+        prompts->warning(this, tr("Calibrate"),
+                         calibrationRefusalText(CalibrationRefusal::NotSaved) + " " + CalibrationStore::shared()->saveError());
+    }
+    // The photo it was made on is measured with it from now on.
+    measurementDock->useCalibration(calibration);
+    QAction *lengthTool = findChild<QAction *>("actionMeasureLine");
+    lengthTool->setChecked(true);
+    MeasureToolChanged(lengthTool);
+}
+
+void PreviewWindow::showCalibrations()
+{
+    auto *dialog = new CalibrationsDialog(CalibrationStore::shared(), prompts, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void PreviewWindow::addScaleBar()
+{
+    const MeasureScale scale = measurementDock->scale();
+    if (!scale.isCalibrated())
+        return;
+    auto *bar = new ScaleBarItem(scene->sceneRect().size().toSize(), scale);
+    undoStack->push(new AddCommand(bar, scene));
+}
+
+void PreviewWindow::measureScaleChanged(const MeasureScale &scale)
+{
+    QAction *scaleBarAction = findChild<QAction *>("actionAddScaleBar");
+    if (!scaleBarAction)
+        return;
+    scaleBarAction->setEnabled(scale.isCalibrated());
+    scaleBarAction->setToolTip(scale.isCalibrated() ? QString()
+                                                    : tr("This photo has no calibration: calibrate it, or choose "
+                                                         "its calibration in the measurement table."));
 }
 
 void PreviewWindow::penStyleChanged(int index)
@@ -461,6 +642,7 @@ Prompts::SaveChoice PreviewWindow::askToSave() const
 void PreviewWindow::setPrompts(std::shared_ptr<Prompts> newPrompts)
 {
     prompts = QtPrompts::orStandard(std::move(newPrompts));
+    measurementDock->setPrompts(prompts);
 }
 
 bool PreviewWindow::NewPicture(const QString &path)

@@ -2,16 +2,20 @@
 
 #include "annotate/drawingproperty.h"
 #include "common/prompts.h"
+#include "common/calibration.h"
+#include "common/measurescale.h"
 
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class DiagramScene;
+class MeasurementDock;
 class PenStyleAction;
 class PenWidthAction;
 class Photo;
@@ -21,6 +25,8 @@ class QButtonGroup;
 class QCloseEvent;
 class QGraphicsView;
 class QLabel;
+class QLineF;
+class QMenu;
 class QSlider;
 class QToolBar;
 class QToolButton;
@@ -65,6 +71,8 @@ public:
     const DrawingProperty &lineProperties() const { return lineProperty; }
     const DrawingProperty &measureProperties() const { return measureProperty; }
     const DrawingProperty &textProperties() const { return textProperty; }
+    // The measurement table, with the calibration the photo is measured with.
+    MeasurementDock *measurements() const { return measurementDock; }
 
     // The annotated picture at the picture's own size; null for an empty scene. A note
     // being typed is finished first, so that no cursor or focus frame is drawn.
@@ -93,10 +101,27 @@ private slots:
     void textColorChange();
     void handleFontChange();
     void setScaleValue(int value);
+    void MeasureToolChanged(QAction *action);
+    // Lets the next drag draw a line over a known distance.
+    void startCalibration();
+    // Asks for the known length of the line (the dialog makes the calibration).
+    void calibrationLineDrawn(const QLineF &line);
+    // Measures the photo with the calibration just made on it.
+    void calibrationMade(const Calibration &calibration, CalibrationRefusal outcome);
+    void showCalibrations();
+    void addScaleBar();
+    void measureScaleChanged(const MeasureScale &scale);
 
 private:
     void loadPicture();
     void createToolBars();
+    void createMeasureButton();
+    // Adds the pen style, pen width and line colour entries for property to menu, named
+    // after names (style action, width action, colour action).
+    void addPenEntries(QMenu *menu, DrawingProperty &property, const QStringList &names,
+                       std::unique_ptr<PenStyleAction> &styleAction, std::unique_ptr<PenWidthAction> &widthAction);
+    // Adds the font and text colour entries for property to menu, named after names.
+    void addTextEntries(QMenu *menu, DrawingProperty &property, const QStringList &names);
     void createStatusBar();
     // The annotations count as unsaved while any item besides the picture is on the scene.
     bool hasAnnotations() const;
@@ -118,6 +143,9 @@ private:
     QActionGroup *modeGroup = nullptr;
     QToolButton *noteButton = nullptr;
     QToolButton *drawingButton = nullptr;
+    QToolButton *measureButton = nullptr;
+    QActionGroup *measureToolGroup = nullptr;
+    MeasurementDock *measurementDock = nullptr;
     QUndoStack *undoStack = nullptr;
     DrawingProperty lineProperty;
     DrawingProperty measureProperty;
@@ -131,4 +159,6 @@ private:
     // Widget actions have no parent; the window keeps them for its whole life.
     std::unique_ptr<PenStyleAction> penStyleAction;
     std::unique_ptr<PenWidthAction> penWidthAction;
+    std::unique_ptr<PenStyleAction> measureStyleAction;
+    std::unique_ptr<PenWidthAction> measureWidthAction;
 };

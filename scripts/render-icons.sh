@@ -28,7 +28,8 @@ done
 
 for name in text linepointer arrow curve rect text_size \
             solid_style_pen dash_style_pen dot_style_pen dash_dot_style_pen \
-            dash_dot_dot_style_pen; do
+            dash_dot_dot_style_pen ruler measure_line measure_rect measure_circle \
+            measure_angle calibrate scalebar; do
     render "$name" annotate
 done
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDir>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -25,9 +26,11 @@
 #include <QMimeData>
 #include <QImageReader>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -158,11 +161,29 @@ private:
         auto *note = w->findChild<QToolButton *>("noteButton");
         texts.insert("note button", note->text());
         texts.insert("note button tip", note->toolTip());
-        QComboBox *styles = styleAction(w)->comboBox();
-        for (int i = 0; i < styles->count(); ++i)
-            texts.insert(QString("pen style %1").arg(i), styles->itemText(i));
-        for (QLabel *label : widthAction(w)->defaultWidget()->findChildren<QLabel *>())
-            texts.insert("pen width label", label->text());
+        auto *measure = w->findChild<QToolButton *>("measureButton");
+        texts.insert("measure button tip", measure->toolTip());
+        for (const char *menu : { "lineMenu", "measurePropertiesMenu" }) {
+            for (QAction *a : w->findChild<QMenu *>(menu)->actions()) {
+                if (auto *style = qobject_cast<PenStyleAction *>(a)) {
+                    for (int i = 0; i < style->comboBox()->count(); ++i)
+                        texts.insert(QString("%1 pen style %2").arg(menu).arg(i), style->comboBox()->itemText(i));
+                } else if (auto *width = qobject_cast<PenWidthAction *>(a)) {
+                    for (QLabel *label : width->defaultWidget()->findChildren<QLabel *>())
+                        texts.insert(QString("%1 pen width label").arg(menu), label->text());
+                }
+            }
+        }
+        auto *dock = w->findChild<QDockWidget *>("measurementDock");
+        for (QLabel *label : dock->findChildren<QLabel *>())
+            texts.insert(label->objectName(), label->text());
+        for (QPushButton *button : dock->findChildren<QPushButton *>())
+            texts.insert(button->objectName(), button->text());
+        auto *table = dock->findChild<QTableWidget *>("measurementTable");
+        for (int column = 0; column < table->columnCount(); ++column)
+            texts.insert(QString("table column %1").arg(column), table->horizontalHeaderItem(column)->text());
+        auto *calibrations = dock->findChild<QComboBox *>("calibrationCombo");
+        texts.insert("no calibration", calibrations->itemText(0));
         return texts;
     }
 
@@ -886,13 +907,15 @@ private slots:
     {
         PreviewWindow *w = open(0);
         const QMap<QString, QString> english = visibleTexts(w);
-        // Title, zoom tip, 2 bar titles, 16 entries, 2 menus, note text and tip, 5 styles, width.
-        QCOMPARE(english.size(), 30);
+        // Title, zoom tip, 2 bar titles, 28 entries, 3 menus, note text and tip, measure text
+        // and tip, twice 5 styles and a width, and the measurement table: its label, 2 buttons,
+        // 10 column headers and the "no calibration" entry.
+        QCOMPARE(english.size(), 65);
         QMap<QString, QString> marked;
         for (auto it = english.cbegin(); it != english.cend(); ++it)
             marked.insert(it.key(), MarkingTranslator::marked(it.value()));
 
-        MarkingTranslator translator({ "PreviewWindow", "PenStyleAction", "PenWidthAction" });
+        MarkingTranslator translator({ "PreviewWindow", "PenStyleAction", "PenWidthAction", "MeasurementDock" });
         QVERIFY(QCoreApplication::installTranslator(&translator));
         auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         QTRY_COMPARE(visibleTexts(w), marked);

@@ -46,6 +46,13 @@ private:
             {":/images/dot_style_pen.png", penStyle},
             {":/images/dash_dot_style_pen.png", penStyle},
             {":/images/dash_dot_dot_style_pen.png", penStyle},
+            {":/images/ruler.png", tool},
+            {":/images/measure_line.png", tool},
+            {":/images/measure_rect.png", tool},
+            {":/images/measure_circle.png", tool},
+            {":/images/measure_angle.png", tool},
+            {":/images/calibrate.png", tool},
+            {":/images/scalebar.png", tool},
         };
     }
 

@@ -1,6 +1,8 @@
 #include "tests/common/testenvironment.h"
 
+#include "common/calibrationstore.h"
 #include "common/globalsettings.h"
+#include "common/photocalibrations.h"
 
 #include <QDir>
 #include <QtTest>
@@ -23,6 +25,8 @@ void TestEnvironment::setIdentity()
 void TestEnvironment::resetSettings()
 {
     GlobalSettings::_instance.reset();
+    CalibrationStore::resetShared();
+    PhotoCalibrations::resetShared();
 }
 
 QString TestEnvironment::sourceDir()

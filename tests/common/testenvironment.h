@@ -11,7 +11,8 @@ public:
     static void resetHome();
     // Sets the identity names the program uses, so settings land where it looks.
     static void setIdentity();
-    // Drops the settings singleton so the next instance() loads afresh.
+    // Drops the settings singleton and the shared calibration stores, so that the next
+    // use loads them afresh (as a restart does).
     static void resetSettings();
     // The source tree and the folder that holds the built executable.
     static QString sourceDir();
