@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "annotate/calibrationsdialog.h"
 #include "app/mainwindowform.h"
 #include "app/translationfolders.h"
 #include "capture/cameradetection.h"
@@ -12,7 +13,9 @@
 #include "capture/mytimer.h"
 #include "capture/processingthread.h"
 #include "common/atomicfile.h"
+#include "common/calibrationstore.h"
 #include "common/globalsettings.h"
+#include "common/photocalibrations.h"
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
 #include "library/photoview.h"
@@ -83,6 +86,7 @@ MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
     ui->PhotolistView->loadData();
     ui->VideolistView->loadData();
     connectMySlots();
+    calibrationsChanged();
 
     sizeInfoLabel = new QLabel();
     sizeInfoLabel->setObjectName(QStringLiteral("sizeInfoLabel"));
@@ -159,6 +163,11 @@ void MainWindow::initGui()
     crossingGroup->addAction(ui->actionDisplay_crossing);
     crossingGroup->addAction(ui->actionOff_2);
 
+    scaleBarGroup = new QActionGroup(this);
+    scaleBarGroup->addAction(ui->actionScaleBarOn);
+    scaleBarGroup->addAction(ui->actionScaleBarOff);
+    (GlobalSettings::instance()->showScaleBar ? ui->actionScaleBarOn : ui->actionScaleBarOff)->setChecked(true);
+
     ui->mainToolBar->setIconSize(QSize(32, 32));
 
     // A QIcon made from a missing file is not null, so ask whether the file reads.
@@ -206,6 +215,9 @@ void MainWindow::connectMySlots()
     connect(ui->actionDisplay_crossing, &QAction::triggered, this, &MainWindow::ShowCrossing);
     connect(ui->actionOff_2, &QAction::triggered, this, &MainWindow::ShowCrossing);
     connect(ui->frameLabel, &FrameLabel::onExitFullScreen, this, &MainWindow::doEscapeEvent);
+    connect(ui->actionScaleBarOn, &QAction::toggled, this, &MainWindow::doShowScaleBar);
+    connect(ui->actionCalibrations, &QAction::triggered, this, &MainWindow::doCalibrations);
+    connect(CalibrationStore::shared(), &CalibrationStore::changed, this, &MainWindow::calibrationsChanged);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -590,6 +602,13 @@ void MainWindow::doCapturePhoto()
     picture.setDotsPerMeterY(halvedDotsPerMeter(picture.dotsPerMeterY()));
     if (!saveImage(picture, fileName, 95))
         return;
+    // The photo is measured next week with the calibration it was taken with.
+    const std::optional<Calibration> calibration = CalibrationStore::shared()->current();
+    if (calibration && calibration->fits(picture.size())
+        && !PhotoCalibrations::shared()->remember(fileName, calibration)) {
+        reportFailure(tr("Could not keep the calibration of %1: %2")
+                          .arg(QDir::toNativeSeparators(fileName), PhotoCalibrations::shared()->errorString()));
+    }
     withWaitCursor([&] { ui->PhotolistView->new_file(fileName); });
 }
 
@@ -721,6 +740,7 @@ void MainWindow::doLang(QAction *action)
     ui->retranslateUi(this);
     ui->PhotolistView->retranslateUi();
     ui->VideolistView->retranslateUi();
+    updateScaleBarEntry();
     setWindowTitle(ProductInfo::name());
 }
 
@@ -782,6 +802,7 @@ void MainWindow::updateSizeInfo()
         CameraSettingsStore::setVideoSize(cameraKey, videoSize);
     else
         GlobalSettings::instance()->videoSize = videoSize;
+    updateScaleBarEntry();
 }
 
 void MainWindow::videoSizeChanged(int width, int height)
@@ -818,11 +839,62 @@ void MainWindow::doEscapeEvent()
         ui->actionFullscreen_mode->toggle();
 }
 
+void MainWindow::doShowScaleBar(bool on)
+{
+    GlobalSettings::instance()->showScaleBar = on;
+    sendProcessingFlags();
+}
+
+void MainWindow::doCalibrations()
+{
+    auto *dialog = new CalibrationsDialog(CalibrationStore::shared(), prompts, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MainWindow::calibrationsChanged()
+{
+    // The stored magnification is the current calibration's, where one is set.
+    if (const std::optional<Calibration> current = CalibrationStore::shared()->current())
+        GlobalSettings::instance()->systemMagnification = float(current->magnification);
+    updateScaleBarEntry();
+    sendProcessingFlags();
+}
+
+void MainWindow::updateScaleBarEntry()
+{
+    const std::optional<Calibration> current = CalibrationStore::shared()->current();
+    QString text;
+    if (!current) {
+        text = tr("No scale bar without a calibration: calibrate on a photo in its preview window (Measure > "
+                  "Calibrate...)");
+    } else if (session->isOpen() && !current->fits(videoSize)) {
+        text = tr("The calibration \"%1\" (%2*%3) does not fit the live picture (%4*%5)")
+                   .arg(current->name)
+                   .arg(current->referenceSize.width())
+                   .arg(current->referenceSize.height())
+                   .arg(videoSize.width())
+                   .arg(videoSize.height());
+    } else {
+        text = tr("Calibration: %1").arg(current->name);
+    }
+    ui->actionScaleBarInfo->setText(text);
+    ui->actionScaleBarOn->setEnabled(current.has_value());
+}
+
+void MainWindow::sendProcessingFlags()
+{
+    processingFlags.scaleBar.reset();
+    if (GlobalSettings::instance()->showScaleBar)
+        processingFlags.scaleBar = CalibrationStore::shared()->current();
+    emit newProcessingFlags(processingFlags);
+}
+
 void MainWindow::doShowDateTime(bool on)
 {
     GlobalSettings::instance()->showDateTime = on;
     processingFlags.dateTime = on;
-    emit newProcessingFlags(processingFlags);
+    sendProcessingFlags();
 }
 
 void MainWindow::ShowCrossing()

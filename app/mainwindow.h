@@ -109,6 +109,13 @@ public slots:
     void doFrameDbClik();
     void doShowDateTime(bool on);
     void ShowCrossing();
+    // Switches the live picture's scale bar on or off (the setting "ShowScaleBar").
+    void doShowScaleBar(bool on);
+    // Opens the calibrations dialog.
+    void doCalibrations();
+    // The calibrations changed: the scale bar entry, the frames' bar and the stored
+    // magnification follow the current one.
+    void calibrationsChanged();
     // Opens a new timed capture dialog bound to the capture commands.
     void doTimer();
     // Shows the connected camera's own controls (one dialog, raised when open).
@@ -128,6 +135,10 @@ protected:
 
 private:
     void initGui();
+    // Says in the "Scale Bar" menu which calibration the bar shows, or why there is none.
+    void updateScaleBarEntry();
+    // Sends the per-frame switches, the scale bar's calibration with them.
+    void sendProcessingFlags();
     void connectMySlots();
     void showResolutionEntries(int deviceType);
     void showCameraMessage(const QString &text);
@@ -168,6 +179,7 @@ private:
     QActionGroup *resolutionGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
     QActionGroup *dateTimeGroup = nullptr;
+    QActionGroup *scaleBarGroup = nullptr;
     bool crossingVisible = false;
     bool hoverActive = false;
     QSize videoSize;

@@ -116,6 +116,11 @@ void MainWindowForm::setupUi(MainWindow *window)
 
     actionDisplay_crossing = newCheckableAction(window, "actionDisplay_crossing", true);
     actionOff_2 = newCheckableAction(window, "actionOff_2");
+    actionScaleBarOn = newCheckableAction(window, "actionScaleBarOn");
+    actionScaleBarOff = newCheckableAction(window, "actionScaleBarOff", true);
+    actionScaleBarInfo = newAction(window, "actionScaleBarInfo");
+    actionScaleBarInfo->setEnabled(false);
+    actionCalibrations = newAction(window, "actionCalibrations");
 
     actionFullscreen_mode = newCheckableAction(window, "actionFullscreen_mode");
     actionFullscreen_mode->setIcon(QIcon(QStringLiteral(":/new/res/32/fullscreen.png")));
@@ -222,6 +227,7 @@ void MainWindowForm::setupUi(MainWindow *window)
     menuLanguage = newMenu(menuOptions, "menuLanguage");
     menuCrossing = newMenu(menuOptions, "menuCrossing");
     menuCamera = newMenu(menuOptions, "menuCamera");
+    menuScaleBar = newMenu(menuOptions, "menuScaleBar");
     menuCapture = newMenu(menuBar, "menuCapture");
     menuHelp = newMenu(menuBar, "menuHelp");
     window->setMenuBar(menuBar);
@@ -248,6 +254,7 @@ void MainWindowForm::setupUi(MainWindow *window)
     menuOptions->addAction(menuDate_Time_2->menuAction());
     menuOptions->addAction(menuLanguage->menuAction());
     menuOptions->addAction(menuCrossing->menuAction());
+    menuOptions->addAction(menuScaleBar->menuAction());
     menuOptions->addSeparator();
     menuOptions->addAction(actionFullscreen_mode);
     menuOptions->addSeparator();
@@ -274,6 +281,12 @@ void MainWindowForm::setupUi(MainWindow *window)
 
     menuCrossing->addAction(actionDisplay_crossing);
     menuCrossing->addAction(actionOff_2);
+
+    menuScaleBar->addAction(actionScaleBarOn);
+    menuScaleBar->addAction(actionScaleBarOff);
+    menuScaleBar->addSeparator();
+    menuScaleBar->addAction(actionScaleBarInfo);
+    menuScaleBar->addAction(actionCalibrations);
 
     menuCapture->addAction(actionPhoto);
     menuCapture->addAction(actionVideo);
@@ -360,6 +373,9 @@ void MainWindowForm::retranslateUi(MainWindow *window)
 
     actionDisplay_crossing->setText(QCoreApplication::translate("MainWindow", "On"));
     actionOff_2->setText(QCoreApplication::translate("MainWindow", "Off"));
+    actionScaleBarOn->setText(QCoreApplication::translate("MainWindow", "On"));
+    actionScaleBarOff->setText(QCoreApplication::translate("MainWindow", "Off"));
+    actionCalibrations->setText(QCoreApplication::translate("MainWindow", "Calibrations..."));
     actionFullscreen_mode->setText(QCoreApplication::translate("MainWindow", "Fullscreen mode"));
     actionCamera_Settings->setText(QCoreApplication::translate("MainWindow", "Camera Settings..."));
     actionPhoto->setText(QCoreApplication::translate("MainWindow", "Photo"));
@@ -378,6 +394,7 @@ void MainWindowForm::retranslateUi(MainWindow *window)
     menuLanguage->setTitle(QCoreApplication::translate("MainWindow", "Language"));
     menuCrossing->setTitle(QCoreApplication::translate("MainWindow", "Crossing"));
     menuCamera->setTitle(QCoreApplication::translate("MainWindow", "Camera"));
+    menuScaleBar->setTitle(QCoreApplication::translate("MainWindow", "Scale Bar"));
     menuCapture->setTitle(QCoreApplication::translate("MainWindow", "Capture"));
     menuHelp->setTitle(QCoreApplication::translate("MainWindow", "Help"));
 }

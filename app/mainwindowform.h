@@ -71,6 +71,13 @@ public:
     QAction *actionDisplay_crossing = nullptr;
     QAction *actionOff_2 = nullptr;
 
+    // "Options" > "Scale Bar": on, off, which calibration it shows (or why there is
+    // none), and the calibrations dialog
+    QAction *actionScaleBarOn = nullptr;
+    QAction *actionScaleBarOff = nullptr;
+    QAction *actionScaleBarInfo = nullptr;
+    QAction *actionCalibrations = nullptr;
+
     QAction *actionFullscreen_mode = nullptr;
     // "Options" > "Camera Settings...": the connected camera's own controls.
     QAction *actionCamera_Settings = nullptr;
@@ -103,6 +110,7 @@ public:
     QMenu *menuDate_Time_2 = nullptr;
     QMenu *menuLanguage = nullptr;
     QMenu *menuCrossing = nullptr;
+    QMenu *menuScaleBar = nullptr;
     QMenu *menuCapture = nullptr;
     QMenu *menuHelp = nullptr;
     QToolBar *mainToolBar = nullptr;

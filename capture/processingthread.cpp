@@ -60,9 +60,14 @@ void ProcessingThread::run()
 
         settingsMutex.lock();
         const ProcessingFlags current = flags;
+        // Another calibration (or none) is laid out afresh.
+        if (std::exchange(flagsChanged, false))
+            scaleBarFrame = QSize();
         settingsMutex.unlock();
         if (current.dateTime)
             stampDateTime();
+        if (current.scaleBar)
+            drawScaleBar(*current.scaleBar);
         IplImageToQImage(workImage, frame);
         updateFPS(loopTime);
         emit newFrame(frame);
@@ -193,6 +198,22 @@ void ProcessingThread::drawStamp(cv::Mat &image, const QByteArray &text)
                 1, cv::LINE_8);
 }
 
+void ProcessingThread::drawScaleBar(const Calibration &calibration)
+{
+    const QSize size(workImage.cols, workImage.rows);
+    if (size != scaleBarFrame) {
+        // Laid out once per frame size: the label's font metrics are the costly part.
+        const std::optional<MeasureScale> scale = calibration.scaleFor(size);
+        scaleBar = scale ? ScaleBar::forPicture(size, *scale) : std::nullopt;
+        scaleBarFrame = size;
+    }
+    if (!scaleBar)
+        return;
+    // Drawn straight into the frame's pixels, which are in blue-green-red order.
+    QImage pixels(workImage.data, workImage.cols, workImage.rows, int(workImage.step), QImage::Format_BGR888);
+    scaleBar->paintOnto(pixels);
+}
+
 void ProcessingThread::finishRecording()
 {
     RecordingSummary summary;
@@ -318,6 +339,7 @@ void ProcessingThread::updateProcessingFlags(ProcessingFlags newFlags)
 {
     QMutexLocker locker(&settingsMutex);
     flags = newFlags;
+    flagsChanged = true;
 }
 
 void ProcessingThread::startAvi(QString fname)

@@ -3,6 +3,7 @@
 #include "capture/processingflags.h"
 #include "capture/recordingguard.h"
 #include "capture/videorecorder.h"
+#include "common/scalebar.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -18,12 +19,12 @@
 
 class ImageBuffer;
 
-// Takes frames out of the frame buffer, stamps the date and time when asked,
-// sends each as a picture for display and appends it to an open recording,
-// pausing 16 ms after each frame. Its slots run on the thread that owns the
-// object (the user-interface thread); they queue what they ask for under
-// settingsMutex, and the loop carries it out in the order asked, with the frames
-// that follow. The loop alone touches the video writer, outside the lock.
+// Takes frames out of the frame buffer, stamps the date and time and draws the
+// scale bar when asked, sends each as a picture for display and appends it to an
+// open recording, pausing 16 ms after each frame. Its slots run on the thread
+// that owns the object (the user-interface thread); they queue what they ask for
+// under settingsMutex, and the loop carries it out in the order asked, with the
+// frames that follow. The loop alone touches the video writer, outside the lock.
 class ProcessingThread : public QThread
 {
     Q_OBJECT
@@ -138,6 +139,8 @@ private:
     QList<Command> carryOut(const QList<Command> &requested, qint64 capturedAtMs);
     void openRecording(const QString &fileName, qint64 capturedAtMs);
     void appendFrame(qint64 capturedAtMs);
+    // Draws the scale bar of calibration into the frame, where it fits the frame.
+    void drawScaleBar(const Calibration &calibration);
     void finishRecording();
     void failRecording(const QString &fileName, const QString &reason);
     void publishRecordingState();
@@ -163,6 +166,8 @@ private:
     QList<Command> commands;
     bool recordingActive = false;
     qint64 startedAtMs = -1;
+    // The switches changed since the loop last took them.
+    bool flagsChanged = false;
     QString startError;
     RecordingSummary finished;
 
@@ -172,4 +177,7 @@ private:
     RecordingGuard outputGuard;
     bool frameAppended = false;
     bool writeFailed = false;
+    // The bar last drawn, kept while frame size and calibration stay the same.
+    std::optional<ScaleBar> scaleBar;
+    QSize scaleBarFrame;
 };

@@ -83,6 +83,7 @@ void GlobalSettings::loadSettings()
         videoSize = store.value("VideoSize", QSize(320, 240)).toSize();
         stillSize = store.value("StillSize", QSize(0, 0)).toSize();
         showDateTime = store.value("ShowDateTimeString", false).toBool();
+        showScaleBar = store.value("ShowScaleBar", false).toBool();
         lastDeviceType = store.value("LastDeviceType", 0).toInt();
     }
 
@@ -105,6 +106,7 @@ void GlobalSettings::saveSettings()
     store.setValue("VideoSize", videoSize);
     store.setValue("StillSize", stillSize);
     store.setValue("ShowDateTimeString", showDateTime);
+    store.setValue("ShowScaleBar", showScaleBar);
     store.setValue("LastDeviceType", lastDeviceType);
     store.sync();
 }

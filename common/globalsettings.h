@@ -22,7 +22,7 @@ public:
 
     // Reads the settings store and the branding file; creates the default capture folders.
     void loadSettings();
-    // Writes the nine persistent fields to the settings store.
+    // Writes the persistent fields to the settings store.
     void saveSettings();
 
     // Replace the directory only when the argument is not empty.
@@ -38,6 +38,8 @@ public:
     QSize videoSize;
     QSize stillSize;
     bool showDateTime = false;
+    // Draw the scale bar of the current calibration on the live picture ("ShowScaleBar").
+    bool showScaleBar = false;
     int lastDeviceType = 0;
 
     // Branding, read-only after loading.

@@ -12,6 +12,7 @@
 #include "common/photocalibrations.h"
 #include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"
+#include "tests/common/whiteruns.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -451,13 +452,7 @@ private slots:
         QCOMPARE(bars.first()->bar()->label(), QString("0.2 mm"));
 
         const QImage saved = w->renderPicture();
-        const int row = qRound(bars.first()->bar()->barRect().center().y());
-        int run = 0;
-        int longest = 0;
-        for (int x = 0; x < saved.width(); ++x) {
-            run = saved.pixelColor(x, row).lightness() > 240 ? run + 1 : 0;
-            longest = qMax(longest, run);
-        }
+        const int longest = WhiteRuns::inRow(saved, qRound(bars.first()->bar()->barRect().center().y()));
         QVERIFY2(qAbs(longest - 200) <= 1, qPrintable(QString::number(longest)));
         w->undoHistory()->undo();
         QVERIFY(!w->diagramScene()->items().contains(bars.first()));

@@ -3,14 +3,17 @@
 #include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
+#include "common/calibrationstore.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
+#include "common/photocalibrations.h"
 #include "library/cataloguefile.h"
 #include "library/photoview.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/common/demowindow.h"
 #include "tests/common/pixelstatistics.h"
 #include "tests/common/testenvironment.h"
+#include "tests/common/whiteruns.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -211,6 +214,79 @@ private slots:
         QCOMPARE(ui().PhotolistView->photoList().last()->get_fullpath(), path);
         // On disk while the program runs, so that a crash cannot lose it from the list.
         QTRY_VERIFY_WITH_TIMEOUT(catalogueHolds(ui().PhotolistView, path), 5000);
+    }
+
+    // A calibration of size, 10x, at unitsPerPixel micrometres a pixel; it becomes current.
+    static Calibration addCalibration(const QSize &size, double unitsPerPixel)
+    {
+        CalibrationRequest request;
+        request.linePixels = 1000;
+        request.lengthText = QString::number(1000 * unitsPerPixel);
+        request.unit = LengthUnit::Micrometre;
+        request.name = "10x";
+        request.pictureSize = size;
+        Calibration made;
+        if (CalibrationStore::shared()->add(request, &made) != CalibrationRefusal::None)
+            qWarning("calibration refused");
+        return made;
+    }
+
+    QImage livePicture() const { return ui().frameLabel->pixmap(Qt::ReturnByValue).toImage(); }
+    int liveBar() const { return WhiteRuns::inRows(livePicture(), livePicture().height() / 2, livePicture().height()); }
+
+    void scaleBar_onTheLiveViewAndInThePhotoWithItsCalibration()
+    {
+        connectCamera();
+        QCOMPARE(window->liveSize(), QSize(1280, 1024));
+        // Made on a picture twice as large at half a micrometre a pixel: 1 um a pixel live,
+        // so a fifth (256 um) gives a bar of 200 um, 200 px.
+        const Calibration made = addCalibration(QSize(2560, 2048), 0.5);
+        QCOMPARE(GlobalSettings::instance()->systemMagnification, 10.0f);
+        QVERIFY(ui().actionScaleBarOn->isEnabled());
+        QCOMPARE(ui().actionScaleBarInfo->text(), QString("Calibration: 10x"));
+        QVERIFY(!ui().actionScaleBarInfo->isEnabled());
+        QCOMPARE(liveBar(), 0);
+
+        ui().actionScaleBarOn->trigger();
+        QVERIFY(GlobalSettings::instance()->showScaleBar);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(liveBar() - 200) <= 1, 5000);
+
+        ui().actionPhoto->trigger();
+        const QString path = photoDir() + "/" + files(photoDir()).value(0);
+        const QImage photo(path);
+        QVERIFY2(qAbs(WhiteRuns::inRows(photo, 512, 1023) - 200) <= 3, qPrintable(path));
+        QCOMPARE(PhotoCalibrations::shared()->calibrationOf(path)->id, made.id);
+
+        ui().actionScaleBarOff->trigger();
+        QVERIFY(!GlobalSettings::instance()->showScaleBar);
+        QTRY_COMPARE_WITH_TIMEOUT(liveBar(), 0, 5000);
+    }
+
+    void scaleBar_entrySaysWhyThereIsNoneAndTheSwitchIsKept()
+    {
+        connectCamera();
+        QVERIFY(!ui().actionScaleBarOn->isEnabled());
+        QVERIFY(ui().actionScaleBarOff->isChecked());
+        QVERIFY2(ui().actionScaleBarInfo->text().startsWith("No scale bar without a calibration"),
+                 qPrintable(ui().actionScaleBarInfo->text()));
+
+        // A 4:3 calibration does not fit the 5:4 live picture: no bar, and no record with photos.
+        addCalibration(QSize(2592, 1944), 0.5);
+        QCOMPARE(ui().actionScaleBarInfo->text(),
+                 QString("The calibration \"10x\" (2592*1944) does not fit the live picture (1280*1024)"));
+        ui().actionScaleBarOn->trigger();
+        QTest::qWait(300);
+        QCOMPARE(liveBar(), 0);
+        ui().actionPhoto->trigger();
+        QVERIFY(!PhotoCalibrations::shared()->hasRecord(photoDir() + "/" + files(photoDir()).value(0)));
+
+        // The switch is kept across a restart.
+        window->close();
+        window.reset();
+        TestEnvironment::resetSettings();
+        QVERIFY(GlobalSettings::instance()->showScaleBar);
+        connectCamera();
+        QVERIFY(ui().actionScaleBarOn->isChecked());
     }
 
     void photo_thatCannotBeWrittenIsReportedAndNotListed()

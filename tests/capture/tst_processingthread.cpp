@@ -4,6 +4,7 @@
 #include "platform/monotonicclock.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/capture/pipelineprobe.h"
+#include "tests/common/whiteruns.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -42,6 +43,17 @@ int redPixels(const cv::Mat &bgr, const QRect &area)
 }
 
 const QRect stampArea(0, 5, 170, 18);
+
+// A calibration made at 2592x1944 with half a micrometre a pixel.
+Calibration tenTimes()
+{
+    Calibration calibration;
+    calibration.id = "ten";
+    calibration.name = "10x";
+    calibration.unitsPerPixel = 0.5;
+    calibration.referenceSize = QSize(2592, 1944);
+    return calibration;
+}
 
 QList<double> repeated(int count, double value)
 {
@@ -216,6 +228,61 @@ private slots:
             candidates << text;
         }
         QFAIL(qPrintable("the frame carries none of the stamps " + candidates.join(", ")));
+    }
+
+    void scaleBar_isDrawnIntoFramesTheCalibrationFits_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<bool>("switchedOn");
+        QTest::addColumn<int>("barPixels");
+        // 640 wide at 2.025 um a pixel: a fifth is 259 um, so 200 um, 98.8 px.
+        QTest::addRow("640x480") << QSize(640, 480) << true << 99;
+        QTest::addRow("1296x972") << QSize(1296, 972) << true << 200;
+        QTest::addRow("1280x720, another aspect") << QSize(1280, 720) << true << 0;
+        QTest::addRow("switched off") << QSize(640, 480) << false << 0;
+    }
+    void scaleBar_isDrawnIntoFramesTheCalibrationFits()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(bool, switchedOn);
+        QFETCH(int, barPixels);
+        Pipeline pipeline(cv::Size(frame.width(), frame.height()));
+        ProcessingFlags flags;
+        if (switchedOn)
+            flags.scaleBar = tenTimes();
+        pipeline.thread.updateProcessingFlags(flags);
+        pipeline.thread.start();
+        pipeline.buffer.addFrame(cv::Mat(frame.height(), frame.width(), CV_8UC3, cv::Scalar::all(128)));
+        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
+        const QImage picture = pipeline.probe.frames.at(0);
+        const int longest = WhiteRuns::inRows(picture, picture.height() / 2, picture.height() - 1);
+        QVERIFY2(qAbs(longest - barPixels) <= 1, qPrintable(QString::number(longest)));
+        // Nothing of it outside the bottom half.
+        QCOMPARE(WhiteRuns::inRows(picture, 0, picture.height() / 2 - 1), 0);
+    }
+
+    void recording_carriesTheScaleBar()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("bar.mp4");
+        Pipeline pipeline(cv::Size(640, 480));
+        ProcessingFlags flags;
+        flags.scaleBar = tenTimes();
+        pipeline.thread.updateProcessingFlags(flags);
+        pipeline.thread.start();
+        pipeline.feed(cv::Size(640, 480), 33);
+        pipeline.thread.startAvi(file);
+        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingStarted), 1);
+        QTest::qWait(500);
+        pipeline.thread.stopAvi();
+        QTRY_COMPARE_WITH_TIMEOUT(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1, 10000);
+
+        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
+        cv::Mat decoded;
+        QVERIFY(video.read(decoded));
+        const QImage first(decoded.data, decoded.cols, decoded.rows, int(decoded.step), QImage::Format_BGR888);
+        const int longest = WhiteRuns::inRows(first, 240, 479);
+        QVERIFY2(qAbs(longest - 99) <= 3, qPrintable(QString::number(longest)));
     }
 
     void stopAvi_writesOneMoreFrameThenReportsFinishOnce()

@@ -2,6 +2,7 @@
 #include "common/lengthunit.h"
 #include "common/measurescale.h"
 #include "common/scalebar.h"
+#include "tests/common/whiteruns.h"
 
 #include <QImage>
 #include <QLocale>
@@ -10,23 +11,6 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(LengthUnit)
-
-namespace {
-
-// The longest run of white pixels in a row of the picture.
-int longestWhiteRun(const QImage &picture, int y)
-{
-    int best = 0;
-    int run = 0;
-    for (int x = 0; x < picture.width(); ++x) {
-        const QColor c = picture.pixelColor(x, y);
-        run = (c.red() > 240 && c.green() > 240 && c.blue() > 240) ? run + 1 : 0;
-        best = qMax(best, run);
-    }
-    return best;
-}
-
-} // namespace
 
 // The scale bar: the round length it picks for a picture and a calibration, and
 // what it draws into a picture.
@@ -139,7 +123,7 @@ private slots:
         bar->paintOnto(picture);
 
         const int barRow = qRound(bar->barRect().center().y());
-        QVERIFY(std::abs(longestWhiteRun(picture, barRow) - qRound(bar->pixels())) <= 1);
+        QVERIFY(std::abs(WhiteRuns::inRow(picture, barRow) - qRound(bar->pixels())) <= 1);
         // The box darkens the picture around the bar; the rest stays as it was.
         const QColor boxed = picture.pixelColor(qRound(bar->boxRect().left()) + 2, qRound(bar->boxRect().bottom()) - 2);
         QVERIFY(boxed.green() < 100);
