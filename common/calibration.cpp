@@ -15,29 +15,28 @@ const int kMaxPictureSide = 100000;
 
 QString calibrationRefusalText(CalibrationRefusal refusal)
 {
-    const char *const context = "Calibration";
     switch (refusal) {
     case CalibrationRefusal::None:
         return QString();
     case CalibrationRefusal::LineTooShort:
-        return QCoreApplication::translate(context, "The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.")
+        return QCoreApplication::translate("Calibration", "The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.")
             .arg(int(Calibration::minimumLinePixels));
     case CalibrationRefusal::LengthNotANumber:
-        return QCoreApplication::translate(context, "The known length must be a number.");
+        return QCoreApplication::translate("Calibration", "The known length must be a number.");
     case CalibrationRefusal::LengthNotPositive:
-        return QCoreApplication::translate(context, "The known length must be greater than zero.");
+        return QCoreApplication::translate("Calibration", "The known length must be greater than zero.");
     case CalibrationRefusal::LengthTooLarge:
-        return QCoreApplication::translate(context, "The known length must not be more than 1 m.");
+        return QCoreApplication::translate("Calibration", "The known length must not be more than 1 m.");
     case CalibrationRefusal::UnitNotPhysical:
-        return QCoreApplication::translate(context, "Choose the unit of the known length.");
+        return QCoreApplication::translate("Calibration", "Choose the unit of the known length.");
     case CalibrationRefusal::NameEmpty:
-        return QCoreApplication::translate(context, "The calibration needs a name, for example the objective: \"10x\".");
+        return QCoreApplication::translate("Calibration", "The calibration needs a name, for example the objective: \"10x\".");
     case CalibrationRefusal::NameTaken:
-        return QCoreApplication::translate(context, "A calibration of this name exists already. Choose another name.");
+        return QCoreApplication::translate("Calibration", "A calibration of this name exists already. Choose another name.");
     case CalibrationRefusal::PictureUnknown:
-        return QCoreApplication::translate(context, "The picture could not be read, so it cannot be calibrated.");
+        return QCoreApplication::translate("Calibration", "The picture could not be read, so it cannot be calibrated.");
     case CalibrationRefusal::NotSaved:
-        return QCoreApplication::translate(context, "The calibrations could not be saved.");
+        return QCoreApplication::translate("Calibration", "The calibrations could not be saved.");
     }
     return QString();
 }

@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>线太短，无法校准。请在图像上画至少 %1 像素长的线。</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>已知长度必须是数字。</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>已知长度必须大于零。</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>已知长度不得超过 1 米。</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>请选择已知长度的单位。</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>校准需要一个名称，例如物镜：“10x”。</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>已存在同名的校准。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>无法读取图像，因此无法校准。</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>无法保存校准。</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>该线长 %1 像素。请输入它在物体上跨越的距离，以及此校准的名称，例如物镜。</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>已知长度：</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>设为当前</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>尚无校准。要创建校准，请打开载物台测微尺（或任何已知大小的物体）的照片，选择“测量 &gt; 校准...”，然后沿已知距离画一条线。</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1：每像素 %2 %3（%4 x %5）</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>，放大倍数 %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(当前)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>无法更新照片的校准：%1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>删除校准“%1”?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>相机</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>无法保留 %1 的校准：%2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>没有校准就没有比例尺：请在照片的预览窗口中校准（测量 &gt; 校准...）</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>校准“%1”（%2*%3）与实时画面（%4*%5）不符</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>校准：%1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>校准...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>比例尺</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>校准：</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>导出 CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>角度（°）</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>无法保留此照片的校准：%1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>无（像素）</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Please check the media service plugins are installed.</source>
 %2</source>
         <translation>无法将图片保存为 %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>校准...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>校准...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>添加比例尺</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>测量属性</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>沿已知距离画一条线，例如沿载物台测微尺的刻度。</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>此照片没有校准：请校准它，或在测量结果表中选择其校准。</translation>
     </message>
 </context>
 <context>

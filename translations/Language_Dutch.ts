@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>De lijn is te kort om mee te kalibreren. Trek haar over minstens %1 pixels van het beeld.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>De bekende lengte moet een getal zijn.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>De bekende lengte moet groter zijn dan nul.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>De bekende lengte mag niet meer dan 1 m zijn.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>Kies de eenheid van de bekende lengte.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>De kalibratie heeft een naam nodig, bijvoorbeeld het objectief: &apos;10x&apos;.</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>Er bestaat al een kalibratie met deze naam. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>Het beeld kon niet worden gelezen en kan dus niet worden gekalibreerd.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>De kalibraties konden niet worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibreren</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>De lijn is %1 pixels lang. Voer de afstand in die ze op het object overspant, en een naam voor deze kalibratie, bijvoorbeeld het objectief.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>Bekende lengte:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Vergroting:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>Kalibraties</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Huidige maken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>Nog geen kalibraties. Open hiervoor een foto van een objectmicrometer (of van iets met een bekende grootte), kies Meten &gt; Kalibreren... en trek een lijn over een bekende afstand.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: %2 %3 per pixel bij %4 x %5</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, vergroting %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(huidig)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>De kalibraties van de foto&apos;s konden niet worden bijgewerkt: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>De kalibratie &apos;%1&apos; verwijderen?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>Kan de kalibratie van %1 niet bewaren: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>Geen schaalbalk zonder kalibratie: kalibreer op een foto in het voorbeeldvenster (Meten &gt; Kalibreren...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>De kalibratie &apos;%1&apos; (%2*%3) past niet bij het livebeeld (%4*%5)</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Kalibratie: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Kalibraties...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Schaalbalk</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Hoek</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Kalibratie:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exporteren...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Oppervlakte</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Hoek (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>De kalibratie van deze foto kon niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>Geen (pixels)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
 %2</source>
         <translation>De afbeelding kon niet worden opgeslagen als %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Meten</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Hoek</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Kalibreren...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Kalibraties...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>Schaalbalk toevoegen</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>Meeteigenschappen</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>Trek een lijn over een bekende afstand, bijvoorbeeld langs de schaal van een objectmicrometer.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibreren</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>Deze foto heeft geen kalibratie: kalibreer haar of kies haar kalibratie in de metingentabel.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>La ligne est trop courte pour étalonner. Tracez-la sur au moins %1 pixels de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>La longueur connue doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>La longueur connue doit être supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>La longueur connue ne doit pas dépasser 1 m.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>Choisissez l&apos;unité de la longueur connue.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>L&apos;étalonnage doit avoir un nom, par exemple l&apos;objectif&#xa0;: «&#xa0;10x&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>Un étalonnage de ce nom existe déjà. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue&#xa0;: elle ne peut donc pas être étalonnée.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>Les étalonnages n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>La ligne mesure %1 pixels. Saisissez la distance qu&apos;elle couvre sur l&apos;objet et un nom pour cet étalonnage, par exemple l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>Longueur connue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Grossissement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>Étalonnages</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Rendre actif</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>Aucun étalonnage pour l&apos;instant. Pour en créer un, ouvrez la photo d&apos;un micromètre objet (ou de tout objet de taille connue), choisissez Mesurer &gt; Étalonner... et tracez une ligne sur une distance connue.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1&#xa0;: %2 %3 par pixel à %4 x %5</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, grossissement %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(actif)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>Les étalonnages des photos n&apos;ont pas pu être mis à jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Supprimer l&apos;étalonnage «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>Impossible de conserver l&apos;étalonnage de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>Pas de barre d&apos;échelle sans étalonnage&#xa0;: étalonnez sur une photo dans sa fenêtre d&apos;aperçu (Mesurer &gt; Étalonner...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>L&apos;étalonnage «&#xa0;%1&#xa0;» (%2*%3) ne correspond pas à l&apos;image en direct (%4*%5)</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Étalonnage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Étalonnages...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barre d&apos;échelle</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Étalonnage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diamètre</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Angle (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>L&apos;étalonnage de cette photo n&apos;a pas pu être conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>Aucun (pixels)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Vérifiez que les modules de service multimédia sont installés.</translation>
 %2</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Étalonner...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Étalonnages...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>Ajouter une barre d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>Propriétés des mesures</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>Tracez une ligne sur une distance connue, par exemple le long de l&apos;échelle d&apos;un micromètre objet.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>Cette photo n&apos;a pas d&apos;étalonnage&#xa0;: étalonnez-la ou choisissez son étalonnage dans le tableau des mesures.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>A vonal túl rövid a kalibráláshoz. Húzza legalább %1 képpont hosszan a képen.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>Az ismert hossznak számnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>Az ismert hossznak nagyobbnak kell lennie nullánál.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>Az ismert hossz nem lehet több 1 m-nél.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>Válassza ki az ismert hossz mértékegységét.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>A kalibrálásnak név kell, például az objektív: „10x”.</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>Ilyen nevű kalibrálás már létezik. Válasszon másik nevet.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>A képet nem sikerült beolvasni, ezért nem kalibrálható.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>A kalibrálásokat nem sikerült menteni.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrálás</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>A vonal %1 képpont hosszú. Adja meg, mekkora távolságot fog át a tárgyon, és egy nevet ehhez a kalibráláshoz, például az objektívet.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>Ismert hossz:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Név:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Nagyítás:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ismeretlen</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>Kalibrálások</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Név:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Átnevezés</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Legyen az aktuális</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>Még nincs kalibrálás. Készítéséhez nyissa meg egy tárgymikrométer (vagy bármi ismert méretű dolog) fényképét, válassza a Mérés &gt; Kalibrálás... pontot, és húzzon egy vonalat egy ismert távolságon.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: %2 %3 képpontonként, %4 x %5 méretnél</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, nagyítás: %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(aktuális)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>A fényképek kalibrálását nem sikerült frissíteni: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Törli a(z) „%1” kalibrálást?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>A(z) %1 kalibrálását nem sikerült megőrizni: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>Kalibrálás nélkül nincs méretarányvonal: kalibráljon egy fényképen annak előnézeti ablakában (Mérés &gt; Kalibrálás...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>A(z) „%1” kalibrálás (%2*%3) nem illik az élőképhez (%4*%5)</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Kalibrálás: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Kalibrálások...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Méretarányvonal</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Téglalap</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kör</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Szög</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Mérések</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Kalibrálás:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportálása...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Sz.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fajta</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Hossz</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szélesség</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Magasság</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Átmérő</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Terület</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Szög (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Egység</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrálás</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>A fénykép kalibrálását nem sikerült megőrizni: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>Nincs (képpont)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportálása</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-fájlok (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>A(z) %1 nem írható: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
 %2</source>
         <translation>A képet nem sikerült %1 néven menteni:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mérés</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Hossz</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kör</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Szög</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Kalibrálás...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Kalibrálások...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>Méretarányvonal hozzáadása</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>Mérés tulajdonságai</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>Húzzon egy vonalat egy ismert távolságon, például egy tárgymikrométer skáláján.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrálás</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>Ennek a fényképnek nincs kalibrálása: kalibrálja, vagy válassza ki a kalibrálását a mérési táblázatban.</translation>
     </message>
 </context>
 <context>

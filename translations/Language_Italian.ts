@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>La linea è troppo corta per calibrare. Tracciarla su almeno %1 pixel dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>La lunghezza nota deve essere un numero.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>La lunghezza nota deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>La lunghezza nota non deve superare 1 m.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>Scegliere l&apos;unità della lunghezza nota.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>La calibrazione ha bisogno di un nome, ad esempio l&apos;obiettivo: «10x».</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>Esiste già una calibrazione con questo nome. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>Impossibile leggere l&apos;immagine, quindi non può essere calibrata.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>Impossibile salvare le calibrazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>La linea è lunga %1 pixel. Inserire la distanza che copre sull&apos;oggetto e un nome per questa calibrazione, ad esempio l&apos;obiettivo.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>Lunghezza nota:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Ingrandimento:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>Calibrazioni</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Rendi attuale</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>Nessuna calibrazione. Per crearne una, aprire la foto di un micrometro oggetto (o di qualsiasi cosa di dimensioni note), scegliere Misura &gt; Calibra... e tracciare una linea su una distanza nota.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: %2 %3 per pixel a %4 x %5</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, ingrandimento %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(attuale)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>Impossibile aggiornare le calibrazioni delle foto: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Eliminare la calibrazione «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>Fotocamera</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>Impossibile conservare la calibrazione di %1: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>Nessuna barra di scala senza calibrazione: calibrare su una foto nella sua finestra di anteprima (Misura &gt; Calibra...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>La calibrazione «%1» (%2*%3) non corrisponde all&apos;immagine dal vivo (%4*%5)</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Calibrazione: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Calibrazioni...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra di scala</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Calibrazione:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Esporta CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diametro</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Angolo (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>Impossibile conservare la calibrazione di questa foto: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>Nessuna (pixel)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
 %2</source>
         <translation>Impossibile salvare l&apos;immagine come %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Calibra...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Calibrazioni...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>Aggiungi barra di scala</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>Proprietà delle misure</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>Tracciare una linea su una distanza nota, ad esempio lungo la scala di un micrometro oggetto.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>Questa foto non ha calibrazione: calibrarla o sceglierne la calibrazione nella tabella delle misure.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>線が短すぎて校正できません。画像上で %1 ピクセル以上の線を引いてください。</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>既知の長さには数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>既知の長さは 0 より大きくしてください。</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>既知の長さは 1 m 以下にしてください。</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>既知の長さの単位を選んでください。</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>校正には名前が必要です。たとえば対物レンズ:「10x」。</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>この名前の校正はすでにあります。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>画像を読み込めなかったため、校正できません。</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>校正を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>線の長さは %1 ピクセルです。対象物上でこの線が示す距離と、この校正の名前（たとえば対物レンズ）を入力してください。</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>既知の長さ:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>倍率:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>現在の校正にする</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>校正はまだありません。作成するには、対物ミクロメーター（または大きさのわかっている物）の写真を開き、[測定] &gt; [校正...] を選んで既知の距離に沿って線を引いてください。</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: 1 ピクセルあたり %2 %3 (%4 x %5)</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>、倍率 %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(現在)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>写真の校正を更新できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>校正「%1」を削除しますか?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>カメラ</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>%1 の校正を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>校正がないためスケールバーはありません: 写真のプレビューウィンドウで校正してください ([測定] &gt; [校正...])</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>校正「%1」(%2*%3) はライブ映像 (%4*%5) に合いません</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>校正: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>校正の一覧...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>スケールバー</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>測定値</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>校正:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV に書き出す...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>角度 (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>この写真の校正を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>なし (ピクセル)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV に書き出す</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Please check the media service plugins are installed.</source>
 %2</source>
         <translation>画像を %1 として保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>校正...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>校正の一覧...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>スケールバーを追加</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>測定のプロパティ</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>既知の距離に沿って線を引いてください。たとえば対物ミクロメーターの目盛りに沿って引きます。</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>この写真には校正がありません。校正するか、測定値の表で校正を選んでください。</translation>
     </message>
 </context>
 <context>

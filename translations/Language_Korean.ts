@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>선이 너무 짧아 보정할 수 없습니다. 그림에서 %1 픽셀 이상으로 그으십시오.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>알려진 길이는 숫자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>알려진 길이는 0보다 커야 합니다.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>알려진 길이는 1m를 넘을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>알려진 길이의 단위를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>보정에는 이름이 필요합니다. 예: 대물렌즈 &quot;10x&quot;.</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>이 이름의 보정이 이미 있습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>그림을 읽을 수 없어 보정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>보정을 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>선의 길이는 %1 픽셀입니다. 대상에서 이 선이 걸치는 거리와 이 보정의 이름(예: 대물렌즈)을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>알려진 길이:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>배율:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>보정 목록</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>현재 보정으로</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>아직 보정이 없습니다. 보정을 만들려면 대물 마이크로미터(또는 크기를 아는 물체)의 사진을 열고 측정 &gt; 보정...을 선택한 다음 알려진 거리를 따라 선을 그으십시오.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: 픽셀당 %2 %3 (%4 x %5 기준)</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, 배율 %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(현재)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>사진의 보정을 업데이트할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>보정 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>카메라</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>%1의 보정을 보관할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>보정이 없으면 스케일 바가 없습니다: 사진의 미리 보기 창에서 보정하십시오 (측정 &gt; 보정...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>보정 &quot;%1&quot;(%2*%3)이(가) 실시간 화면(%4*%5)에 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>보정: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>보정 목록...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>스케일 바</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>측정값</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>보정:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV 내보내기...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>지름</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>면적</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>각도 (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>이 사진의 보정을 보관할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>없음 (픽셀)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV 내보내기</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Please check the media service plugins are installed.</source>
 %2</source>
         <translation>그림을 %1(으)로 저장하지 못했습니다:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>보정...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>보정 목록...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>스케일 바 추가</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>측정 속성</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>알려진 거리를 따라 선을 그으십시오. 예를 들어 대물 마이크로미터의 눈금을 따라 긋습니다.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>이 사진에는 보정이 없습니다. 보정하거나 측정값 표에서 보정을 선택하십시오.</translation>
     </message>
 </context>
 <context>

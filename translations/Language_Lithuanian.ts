@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>Linija per trumpa kalibruoti. Nubrėžkite ją per bent %1 vaizdo pikselių.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>Žinomas ilgis turi būti skaičius.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>Žinomas ilgis turi būti didesnis už nulį.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>Žinomas ilgis negali viršyti 1 m.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>Pasirinkite žinomo ilgio vienetą.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>Kalibracijai reikia pavadinimo, pavyzdžiui, objektyvo: „10x“.</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>Kalibracija tokiu pavadinimu jau yra. Pasirinkite kitą pavadinimą.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>Nepavyko nuskaityti vaizdo, todėl jo negalima kalibruoti.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>Nepavyko įrašyti kalibracijų.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibruoti</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>Linija yra %1 pikselių ilgio. Įveskite atstumą, kurį ji apima objekte, ir šios kalibracijos pavadinimą, pavyzdžiui, objektyvą.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>Žinomas ilgis:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Pavadinimas:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Didinimas:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nežinomas</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>Kalibracijos</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Pavadinimas:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Pervadinti</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Padaryti dabartine</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Šalinti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>Kalibracijų dar nėra. Norėdami sukurti, atverkite objektinio mikrometro (ar bet ko žinomo dydžio) nuotrauką, pasirinkite Matuoti &gt; Kalibruoti... ir nubrėžkite liniją per žinomą atstumą.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: %2 %3 pikseliui, esant %4 x %5</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, didinimas %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(dabartinė)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>Nepavyko atnaujinti nuotraukų kalibracijų: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Šalinti kalibraciją „%1“?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>Nepavyko išsaugoti %1 kalibracijos: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>Be kalibracijos mastelio juostos nėra: kalibruokite pagal nuotrauką jos peržiūros lange (Matuoti &gt; Kalibruoti...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>Kalibracija „%1“ (%2*%3) netinka tiesioginiam vaizdui (%4*%5)</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Kalibracija: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Kalibracijos...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Mastelio juosta</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>Linija</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Stačiakampis</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Apskritimas</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kampas</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Matavimai</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Kalibracija:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Eksportuoti CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopijuoti</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rūšis</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Ilgis</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Plotis</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Aukštis</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Skersmuo</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Plotas</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Kampas (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Vienetas</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracija</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>Nepavyko išsaugoti šios nuotraukos kalibracijos: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>Nėra (pikseliai)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Eksportuoti CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV failai (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Nepavyko įrašyti %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
 %2</source>
         <translation>Paveikslėlio nepavyko įrašyti kaip %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Matuoti</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Ilgis</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Apskritimas</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kampas</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Kalibruoti...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Kalibracijos...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>Pridėti mastelio juostą</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>Matavimo savybės</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>Nubrėžkite liniją per žinomą atstumą, pavyzdžiui, palei objektinio mikrometro skalę.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibruoti</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>Ši nuotrauka neturi kalibracijos: sukalibruokite ją arba pasirinkite jos kalibraciją matavimų lentelėje.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>Linia jest za krótka do kalibracji. Narysuj ją na co najmniej %1 pikselach obrazu.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>Znana długość musi być liczbą.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>Znana długość musi być większa od zera.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>Znana długość nie może przekraczać 1 m.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>Wybierz jednostkę znanej długości.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>Kalibracja musi mieć nazwę, na przykład obiektyw: „10x”.</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>Kalibracja o tej nazwie już istnieje. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>Nie można odczytać obrazu, więc nie da się go skalibrować.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>Nie można zapisać kalibracji.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibruj</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>Linia ma %1 pikseli długości. Wpisz odległość, jaką obejmuje na obiekcie, oraz nazwę tej kalibracji, na przykład obiektyw.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>Znana długość:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Powiększenie:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznane</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>Kalibracje</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Ustaw jako bieżącą</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>Brak kalibracji. Aby ją utworzyć, otwórz zdjęcie mikrometru przedmiotowego (lub czegokolwiek o znanym rozmiarze), wybierz Pomiar &gt; Kalibruj... i narysuj linię wzdłuż znanej odległości.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: %2 %3 na piksel przy %4 x %5</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, powiększenie %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(bieżąca)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>Nie można zaktualizować kalibracji zdjęć: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Usunąć kalibrację „%1”?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>Nie można zachować kalibracji %1: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>Brak paska skali bez kalibracji: skalibruj na zdjęciu w jego oknie podglądu (Pomiar &gt; Kalibruj...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>Kalibracja „%1” (%2*%3) nie pasuje do obrazu na żywo (%4*%5)</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Kalibracja: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Kalibracje...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Pasek skali</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Okrąg</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kąt</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Pomiary</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Kalibracja:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Eksportuj CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Średnica</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Kąt (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>Nie można zachować kalibracji tego zdjęcia: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>Brak (piksele)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Sprawdź, czy wtyczki usługi multimediów są zainstalowane.</translation>
 %2</source>
         <translation>Nie udało się zapisać obrazu jako %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Pomiar</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Okrąg</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Kalibruj...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Kalibracje...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>Dodaj pasek skali</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>Właściwości pomiaru</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>Narysuj linię wzdłuż znanej odległości, na przykład wzdłuż podziałki mikrometru przedmiotowego.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibruj</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>To zdjęcie nie ma kalibracji: skalibruj je lub wybierz jego kalibrację w tabeli pomiarów.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>Линия слишком коротка для калибровки. Проведите её не менее чем на %1 пикселей изображения.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>Известная длина должна быть числом.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>Известная длина должна быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>Известная длина не должна превышать 1 м.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>Выберите единицу известной длины.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>Калибровке нужно название, например объектив: «10x».</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>Калибровка с таким названием уже есть. Выберите другое название.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>Не удалось прочитать изображение, поэтому его нельзя откалибровать.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>Не удалось сохранить калибровки.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>Длина линии %1 пикселей. Введите расстояние, которое она охватывает на объекте, и название калибровки, например объектив.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>Известная длина:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Увеличение:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>Калибровки</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Сделать текущей</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>Калибровок пока нет. Чтобы создать калибровку, откройте фото объект-микрометра (или любого предмета известного размера), выберите Измерение &gt; Калибровка... и проведите линию вдоль известного расстояния.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: %2 %3 на пиксель при %4 x %5</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, увеличение %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(текущая)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>Не удалось обновить калибровки фотографий: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Удалить калибровку «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>Не удалось сохранить калибровку для %1: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>Без калибровки масштабной линейки нет: выполните калибровку по фото в окне просмотра (Измерение &gt; Калибровка...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>Калибровка «%1» (%2*%3) не подходит к живому изображению (%4*%5)</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Калибровка: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Калибровки...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Масштабная линейка</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Окружность</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Калибровка:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Экспорт в CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Диаметр</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Угол (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>Не удалось сохранить калибровку этого фото: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>Нет (пиксели)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Please check the media service plugins are installed.</source>
 %2</source>
         <translation>Не удалось сохранить изображение как %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Окружность</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Калибровка...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Калибровки...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>Добавить масштабную линейку</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>Свойства измерений</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>Проведите линию вдоль известного расстояния, например по шкале объект-микрометра.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>У этого фото нет калибровки: откалибруйте его или выберите калибровку в таблице измерений.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>The line is too short to calibrate with. Draw it over at least %1 pixels of the picture.</source>
+        <translation>Лінія закоротка для калібрування. Проведіть її щонайменше на %1 пікселів зображення.</translation>
+    </message>
+    <message>
+        <source>The known length must be a number.</source>
+        <translation>Відома довжина має бути числом.</translation>
+    </message>
+    <message>
+        <source>The known length must be greater than zero.</source>
+        <translation>Відома довжина має бути більшою за нуль.</translation>
+    </message>
+    <message>
+        <source>The known length must not be more than 1 m.</source>
+        <translation>Відома довжина не повинна перевищувати 1 м.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the known length.</source>
+        <translation>Виберіть одиницю відомої довжини.</translation>
+    </message>
+    <message>
+        <source>The calibration needs a name, for example the objective: &quot;10x&quot;.</source>
+        <translation>Калібруванню потрібна назва, наприклад об&apos;єктив: «10x».</translation>
+    </message>
+    <message>
+        <source>A calibration of this name exists already. Choose another name.</source>
+        <translation>Калібрування з такою назвою вже існує. Виберіть іншу назву.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read, so it cannot be calibrated.</source>
+        <translation>Не вдалося прочитати зображення, тому його не можна відкалібрувати.</translation>
+    </message>
+    <message>
+        <source>The calibrations could not be saved.</source>
+        <translation>Не вдалося зберегти калібрування.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>The line is %1 pixels long. Enter the distance it spans on the object, and a name for this calibration, for example the objective.</source>
+        <translation>Довжина лінії %1 пікселів. Введіть відстань, яку вона охоплює на об&apos;єкті, і назву калібрування, наприклад об&apos;єктив.</translation>
+    </message>
+    <message>
+        <source>Known length:</source>
+        <translation>Відома довжина:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>Magnification:</source>
+        <translation>Збільшення:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>невідомо</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationsDialog</name>
+    <message>
+        <source>Calibrations</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>Make Current</source>
+        <translation>Зробити поточним</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>No calibrations yet. To make one, open a photo of a stage micrometer (or of anything of known size), choose Measure &gt; Calibrate... and draw a line over a known distance.</source>
+        <translation>Калібрувань ще немає. Щоб створити калібрування, відкрийте фото об&apos;єкт-мікрометра (або будь-чого відомого розміру), виберіть Вимірювання &gt; Калібрування... і проведіть лінію вздовж відомої відстані.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 a pixel at %4 x %5</source>
+        <translation>%1: %2 %3 на піксель при %4 x %5</translation>
+    </message>
+    <message>
+        <source>, magnification %1</source>
+        <translation>, збільшення %1</translation>
+    </message>
+    <message>
+        <source>(current)</source>
+        <translation>(поточне)</translation>
+    </message>
+    <message>
+        <source>The photos&apos; calibrations could not be updated: %1</source>
+        <translation>Не вдалося оновити калібрування фотографій: %1</translation>
+    </message>
+    <message>
+        <source>Delete the calibration &quot;%1&quot;?</source>
+        <translation>Видалити калібрування «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Brightness</source>
@@ -385,6 +502,128 @@
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
+    <message>
+        <source>Could not keep the calibration of %1: %2</source>
+        <translation>Не вдалося зберегти калібрування для %1: %2</translation>
+    </message>
+    <message>
+        <source>No scale bar without a calibration: calibrate on a photo in its preview window (Measure &gt; Calibrate...)</source>
+        <translation>Без калібрування масштабної лінійки немає: виконайте калібрування за фото у вікні перегляду (Вимірювання &gt; Калібрування...)</translation>
+    </message>
+    <message>
+        <source>The calibration &quot;%1&quot; (%2*%3) does not fit the live picture (%4*%5)</source>
+        <translation>Калібрування «%1» (%2*%3) не відповідає живому зображенню (%4*%5)</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Калібрування: %1</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Калібрування...</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Масштабна лінійка</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямокутник</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Коло</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Кут</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementDock</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation>Калібрування:</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Експорт у CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Довжина</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Висота</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Діаметр</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площа</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Кут (°)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Одиниця</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>The calibration of this photo could not be kept: %1</source>
+        <translation>Не вдалося зберегти калібрування цього фото: %1</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>Немає (пікселі)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Експорт у CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не вдалося записати %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -689,6 +928,50 @@ Please check the media service plugins are installed.</source>
 %2</source>
         <translation>Не вдалося зберегти зображення як %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Довжина</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Коло</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Кут</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Калібрування...</translation>
+    </message>
+    <message>
+        <source>Calibrations...</source>
+        <translation>Калібрування...</translation>
+    </message>
+    <message>
+        <source>Add Scale Bar</source>
+        <translation>Додати масштабну лінійку</translation>
+    </message>
+    <message>
+        <source>Measure Properties</source>
+        <translation>Властивості вимірювань</translation>
+    </message>
+    <message>
+        <source>Draw a line over a known distance, for example along the scale of a stage micrometer.</source>
+        <translation>Проведіть лінію вздовж відомої відстані, наприклад по шкалі об&apos;єкт-мікрометра.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
+        <translation>Це фото не має калібрування: відкалібруйте його або виберіть калібрування в таблиці вимірювань.</translation>
     </message>
 </context>
 <context>
