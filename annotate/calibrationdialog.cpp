@@ -65,7 +65,7 @@ CalibrationDialog::CalibrationDialog(double linePixels, const QSize &pictureSize
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CalibrationDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CalibrationDialog::reject);
-    connect(m_nameEdit, &QLineEdit::textEdited, this, &CalibrationDialog::nameEdited);
+    connect(m_nameEdit, &QLineEdit::textChanged, this, &CalibrationDialog::nameEdited);
     // A magnification the user typed is kept, whatever the name says afterwards.
     connect(m_magnificationSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
         if (m_magnificationSpin->hasFocus())

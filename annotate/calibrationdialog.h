@@ -39,6 +39,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Reads the magnification from the name, unless the user has typed one.
     void nameEdited(const QString &name);
 
     double m_linePixels;

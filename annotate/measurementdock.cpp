@@ -218,6 +218,14 @@ void MeasurementDock::refresh()
         for (int column = 0; column < cells.size(); ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
+    // Only the values the measurements have take room.
+    for (int column = FirstValueColumn; column < UnitColumn; ++column) {
+        bool empty = true;
+        for (int row = 0; row < table.size() && empty; ++row)
+            empty = m_table->item(row, column)->text().isEmpty();
+        m_table->setColumnHidden(column, empty && !table.isEmpty());
+    }
+    m_table->resizeColumnsToContents();
     m_syncing = false;
     m_exportButton->setEnabled(!table.isEmpty());
     m_copyButton->setEnabled(!table.isEmpty());

@@ -221,7 +221,10 @@ private slots:
         QCOMPARE(w->measurements()->scale().unitsPerPixel(), 0.001);
         // Measuring lengths follows at once.
         QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::MeasureLineMode);
-        QVERIFY(w->findChild<QToolButton *>("measureButton")->isChecked());
+        auto *measureButton = w->findChild<QToolButton *>("measureButton");
+        auto *drawingButton = w->findChild<QToolButton *>("drawingButton");
+        QVERIFY(measureButton->isChecked());
+        QVERIFY(!drawingButton->isChecked());
 
         drag(w, QPointF(200, 300), QPointF(700, 300));
         QCOMPARE(table(w)->rowCount(), 1);
@@ -230,6 +233,12 @@ private slots:
         QCOMPARE(table(w)->item(0, 8)->text(), QString("mm"));
         QCOMPARE(table(w)->item(0, 9)->text(), QString("10x"));
         QCOMPARE(measureItems(w).first()->label()->text(), QString("0.5000 mm"));
+
+        // A drawing tool takes the check back.
+        action(w, "actionArrow")->trigger();
+        QVERIFY(drawingButton->isChecked());
+        QVERIFY(!measureButton->isChecked());
+        QCOMPARE(w->diagramScene()->currentMode(), DiagramScene::ArrowMode);
     }
 
     void calibrate_badInputIsRefusedWithItsReasonAndNothingStored_data()
