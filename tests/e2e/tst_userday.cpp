@@ -1,6 +1,8 @@
 #include "automation/automationclient.h"
 #include "automation/objectfinder.h"
+#include "common/scalebar.h"
 #include "tests/common/pixelstatistics.h"
+#include "tests/common/whiteruns.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -189,6 +191,36 @@ private:
         REQUIRE_OK(call({{"cmd", "mouse"}, {"name", list}, {"action", "doubleclick"},
                          {"x", rect.value("x").toInt() + rect.value("w").toInt() / 2},
                          {"y", rect.value("y").toInt() + rect.value("h").toInt() / 3}}));
+    }
+
+    // How to aim in the preview window's view at points of the picture in sight.
+    struct PreviewAim
+    {
+        QPoint origin;     // where picture point (0, 0) lies in the viewport
+        double scale = 1.0;
+        QPoint seen;       // the picture point at the viewport's top left
+        // The viewport point over picture point seen + (x, y).
+        QPoint at(int x, int y) const
+        {
+            return origin + QPoint(qRound((seen.x() + x) * scale), qRound((seen.y() + y) * scale));
+        }
+    };
+
+    // The open preview window's view, for aiming at the part of the picture in sight
+    // (drawing there shows in the screenshots); fails the step when 420 x 330 of the
+    // picture are not in sight.
+    PreviewAim previewAim()
+    {
+        const QJsonObject view = state("PreviewWindow/view");
+        PreviewAim aim;
+        aim.origin = QPoint(view.value("viewportOrigin").toObject().value("x").toInt(),
+                            view.value("viewportOrigin").toObject().value("y").toInt());
+        aim.scale = view.value("scale").toDouble();
+        aim.seen = QPoint(qMax(0, qRound(-aim.origin.x() / aim.scale)), qMax(0, qRound(-aim.origin.y() / aim.scale)));
+        const QJsonObject geometry = view.value("geometry").toObject();
+        if (aim.at(420, 330).x() >= geometry.value("w").toInt() - 20 || aim.at(420, 330).y() >= geometry.value("h").toInt() - 20)
+            QTest::qFail("the preview shows too little of the picture", __FILE__, __LINE__);
+        return aim;
     }
 
     // A left-button drag on a widget through the given points (widget coordinates).
@@ -448,17 +480,11 @@ private slots:
         QCOMPARE(view.value("sceneItems").toInt(), 1);
         const QJsonObject sceneRect = view.value("sceneRect").toObject();
         QCOMPARE(QSize(sceneRect.value("w").toInt(), sceneRect.value("h").toInt()), liveSize);
-        // Aim in the viewport at scene points of the picture.
-        const QPoint origin(view.value("viewportOrigin").toObject().value("x").toInt(),
-                            view.value("viewportOrigin").toObject().value("y").toInt());
-        const double scale = view.value("scale").toDouble();
-        // The part of the picture in sight: drawing there shows in the screenshot.
-        const QPoint seen(qMax(0, qRound(-origin.x() / scale)), qMax(0, qRound(-origin.y() / scale)));
-        auto at = [&](int x, int y) {
-            return origin + QPoint(qRound((seen.x() + x) * scale), qRound((seen.y() + y) * scale));
-        };
-        QVERIFY(at(420, 330).x() < view.value("geometry").toObject().value("w").toInt() - 20);
-        QVERIFY(at(420, 330).y() < view.value("geometry").toObject().value("h").toInt() - 20);
+        const PreviewAim aim = previewAim();
+        if (QTest::currentTestFailed())
+            return;
+        const QPoint seen = aim.seen;
+        auto at = [&aim](int x, int y) { return aim.at(x, y); };
 
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionArrow"}}));
         drag("PreviewWindow/view", {at(60, 60), at(140, 110), at(220, 160)});
@@ -524,6 +550,83 @@ private slots:
         in >> linePen;
         QCOMPARE(in.status(), QDataStream::Ok);
         QCOMPARE(linePen.color(), QColor(Qt::green));
+    }
+
+    void measuring_calibrateOnAPhotoThenScaleBarPhotoMeasuredInMicrometresAndExported()
+    {
+        // Calibrate on the first photo: a line of 400 px stands for 100 um.
+        openListed("PhotolistView", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("PreviewWindow"), 5000);
+        PreviewAim aim = previewAim();
+        if (QTest::currentTestFailed())
+            return;
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionCalibrate"}}));
+        drag("PreviewWindow/view", {aim.at(20, 200), aim.at(220, 200), aim.at(420, 200)});
+        QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("name").toString(),
+                                  QString("CalibrationDialog"), 5000);
+        REQUIRE_OK(call({{"cmd", "set"}, {"name", "CalibrationDialog/lengthEdit"}, {"value", "100"}}));
+        REQUIRE_OK(call({{"cmd", "set"}, {"name", "CalibrationDialog/unitCombo"}, {"value", QString::fromUtf8("µm")}}));
+        REQUIRE_OK(call({{"cmd", "set"}, {"name", "CalibrationDialog/nameEdit"}, {"value", "10x"}}));
+        screenshot("calibration-dialog");
+        REQUIRE_OK(call({{"cmd", "answer"}, {"button", "accept"}}));
+        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "CalibrationDialog"}}).value("found").toBool()
+                    || !isShown("CalibrationDialog"));
+        QCOMPARE(state("PreviewWindow/calibrationCombo").value("text").toString(), QString("10x"));
+        // The calibration line is not kept: the window closes without asking.
+        QCOMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 1);
+        REQUIRE_OK(call({{"cmd", "close"}, {"name", "PreviewWindow"}}));
+        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "PreviewWindow"}}).value("found").toBool()
+                    || !isShown("PreviewWindow"));
+
+        // The scale bar on the live view, burned into the next photo.
+        QCOMPARE(state("actionScaleBarInfo").value("text").toString(), QString("Calibration: 10x"));
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionScaleBarOn"}}));
+        QTRY_VERIFY(state("actionScaleBarOn").value("checked").toBool());
+        QTest::qWait(500);
+        screenshot("live-scale-bar");
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionPhoto"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(count("PhotolistView"), 5, 5000);
+        photos = listedPaths("PhotolistView");
+        checkPhoto(photos.last(), photoDir(), liveSize);
+        // A round length about a fifth of the picture wide, at a quarter micrometre a pixel.
+        const double barPixels = ScaleBar::roundLength(liveSize.width() / 5.0 * 0.25) / 0.25;
+        const QImage barred(photos.last());
+        const int run = WhiteRuns::inRows(barred, liveSize.height() / 2, liveSize.height() - 1);
+        QVERIFY2(qAbs(run - barPixels) <= 3, qPrintable(QString("a bar of %1 px, %2 expected").arg(run).arg(barPixels)));
+
+        // The photo is measured in micrometres: 200 px are 50 um.
+        openListed("PhotolistView", 4);
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("PreviewWindow"), 5000);
+        QCOMPARE(state("PreviewWindow/calibrationCombo").value("text").toString(), QString("10x"));
+        aim = previewAim();
+        if (QTest::currentTestFailed())
+            return;
+        // At 100 percent a viewport pixel is a picture pixel, so the values below are exact.
+        QCOMPARE(aim.scale, 1.0);
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionMeasurements"}}));
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/actionMeasureLine"}}));
+        drag("PreviewWindow/view", {aim.at(100, 120), aim.at(200, 120), aim.at(300, 120)});
+        QTRY_COMPARE(state("PreviewWindow/measurementTable").value("count").toInt(), 1);
+        screenshot("measured");
+
+        const QString csv = homeDir + "/measurements.csv";
+        REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "PreviewWindow/exportCsvButton"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("class").toString(),
+                                  QString("QFileDialog"), 5000);
+        REQUIRE_OK(call({{"cmd", "answer"}, {"file", csv}}));
+        QFile table(csv);
+        QTRY_VERIFY_WITH_TIMEOUT(table.exists(), 5000);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(table.readAll()),
+                 QString::fromUtf8("Number,Kind,Length,Width,Height,Diameter,Area,Angle (deg),Unit,Area unit,Calibration\n"
+                                   "1,Line,50,,,,,,µm,,10x\n"));
+
+        REQUIRE_OK(call({{"cmd", "close"}, {"name", "PreviewWindow"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("text").toString(),
+                                  QString("The Image has been modified.\nDo you want to save the changes?"), 5000);
+        REQUIRE_OK(call({{"cmd", "answer"}, {"button", "Discard"}}));
+        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "PreviewWindow"}}).value("found").toBool()
+                    || !isShown("PreviewWindow"));
     }
 
     void video_playsToItsEndAgainAndFullScreen()
@@ -679,7 +782,7 @@ private slots:
 
         // The next photo goes into the chosen folder and carries the red date-time stamp.
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "actionPhoto"}}));
-        QTRY_COMPARE_WITH_TIMEOUT(count("PhotolistView"), 5, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(count("PhotolistView"), 6, 5000);
         photos = listedPaths("PhotolistView");
         checkPhoto(photos.last(), chosenPhotoDir(), QSize(1920, 1080));
         const QImage stamped(photos.last());
@@ -707,6 +810,9 @@ private slots:
         QCOMPARE(stored.value("ShowCrossing").toBool(), false);
         QCOMPARE(stored.value("ShowDateTimeString").toBool(), true);
         QCOMPARE(stored.value("LastDeviceType").toInt(), 1);
+        QCOMPARE(stored.value("ShowScaleBar").toBool(), true);
+        // The magnification of the current calibration, read from its name.
+        QCOMPARE(stored.value("SystemMagnification").toDouble(), 10.0);
         QCOMPARE(stored.value("Language").toString(),
                  QString(QFile::exists(exeDir + "/Language_Eng.qm") ? "Language_Eng" : "en_US"));
 
@@ -738,7 +844,18 @@ private slots:
         QVERIFY(state("actionON").value("checked").toBool());
         QVERIFY(state("actionEnglish").value("checked").toBool());
         QCOMPARE(state("menuFile").value("text").toString(), QString("File"));
+        // The scale bar stays on; its 5:4 calibration does not fit the 16:9 live picture now.
+        QVERIFY(state("actionScaleBarOn").value("checked").toBool());
+        QVERIFY2(state("actionScaleBarInfo").value("text").toString().contains("does not fit"),
+                 qPrintable(state("actionScaleBarInfo").value("text").toString()));
         screenshot("second-start");
+        // The measured photo still opens with its calibration.
+        openListed("PhotolistView", 4);
+        QTRY_VERIFY_WITH_TIMEOUT(isShown("PreviewWindow"), 5000);
+        QCOMPARE(state("PreviewWindow/calibrationCombo").value("text").toString(), QString("10x"));
+        REQUIRE_OK(call({{"cmd", "close"}, {"name", "PreviewWindow"}}));
+        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "PreviewWindow"}}).value("found").toBool()
+                    || !isShown("PreviewWindow"));
 
         REQUIRE_OK(call({{"cmd", "close"}, {"name", "MainWindow"}}));
         QVERIFY(app->waitForExit(30000));
