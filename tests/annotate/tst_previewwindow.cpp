@@ -907,10 +907,10 @@ private slots:
     {
         PreviewWindow *w = open(0);
         const QMap<QString, QString> english = visibleTexts(w);
-        // Title, zoom tip, 2 bar titles, 28 entries, 3 menus, note text and tip, measure text
-        // and tip, twice 5 styles and a width, and the measurement table: its label, 2 buttons,
+        // Title, zoom tip, 2 bar titles, 28 entries, 3 menus, note text and tip, measure tip,
+        // twice 5 styles and a width, and the measurement table: its label, 2 buttons,
         // 10 column headers and the "no calibration" entry.
-        QCOMPARE(english.size(), 65);
+        QCOMPARE(english.size(), 64);
         QMap<QString, QString> marked;
         for (auto it = english.cbegin(); it != english.cend(); ++it)
             marked.insert(it.key(), MarkingTranslator::marked(it.value()));
