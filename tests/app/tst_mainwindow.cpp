@@ -164,7 +164,7 @@ private slots:
                               << QStringList{"actionPhotos_Directory", "actionVideos_Directory", "actionExit"};
         QTest::addRow("Options") << "menuOptions"
                                  << QStringList{"menuPreview_Size", "menuDate_Time_2", "menuLanguage",
-                                                "menuCrossing", "|", "actionFullscreen_mode", "|",
+                                                "menuCrossing", "menuScaleBar", "|", "actionFullscreen_mode", "|",
                                                 "actionCamera_Settings", "menuCamera"};
         QTest::addRow("Date/Time") << "menuDate_Time_2" << QStringList{"actionON", "actionOff"};
         QTest::addRow("Language") << "menuLanguage"
@@ -174,6 +174,9 @@ private slots:
                                                  "actionJpanese", "actionKorean", "actionChinese",
                                                  "actionUkrainian", "actionLithunian", "actionHugarian"};
         QTest::addRow("Crossing") << "menuCrossing" << QStringList{"actionDisplay_crossing", "actionOff_2"};
+        QTest::addRow("Scale Bar") << "menuScaleBar"
+                                   << QStringList{"actionScaleBarOn", "actionScaleBarOff", "|",
+                                                  "actionScaleBarInfo", "actionCalibrations"};
         QTest::addRow("Capture") << "menuCapture" << QStringList{"actionPhoto", "actionVideo"};
         QTest::addRow("Help") << "menuHelp" << QStringList{"actionAbout_us"};
         QTest::addRow("tool bar") << "mainToolBar"
