@@ -132,6 +132,14 @@ void Player::durationChanged(qint64 duration)
 
 void Player::positionChanged(qint64 progress)
 {
+    if (seekTargetMs >= 0) {
+        if (qAbs(progress - seekTargetMs) < 1500 || seekRepeats >= 5)
+            seekTargetMs = -1;
+        else {
+            ++seekRepeats;
+            mediaPlayer->setPosition(seekTargetMs);
+        }
+    }
     if (!positionSlider->isSliderDown())
         positionSlider->setValue(int(progress / 1000));
     updateDurationInfo(progress / 1000);
@@ -139,7 +147,9 @@ void Player::positionChanged(qint64 progress)
 
 void Player::seek(int seconds)
 {
-    mediaPlayer->setPosition(qint64(seconds) * 1000);
+    seekTargetMs = qint64(seconds) * 1000;
+    seekRepeats = 0;
+    mediaPlayer->setPosition(seekTargetMs);
 }
 
 void Player::updateDurationInfo(qint64 currentInfo)

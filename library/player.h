@@ -66,5 +66,9 @@ private:
     QString titleText;
     QString stateText;
     qint64 durationSecs = 0;
+    // A seek the backend has not carried out yet (-1: none); GStreamer drops a seek
+    // asked while it changes state, so it is asked again until the position gets there.
+    qint64 seekTargetMs = -1;
+    int seekRepeats = 0;
     QString videoPath;
 };
