@@ -360,6 +360,12 @@ void MainWindow::connectToCamera(int width, int height)
     }
     cameraNameLabel->setText(genericCamera.index >= 0 ? genericCamera.name : QString());
 
+    // The menu shows the stored choice also while no camera is there, so that
+    // choosing "Off" then is not a click on what already shows.
+    ui->actionON->setChecked(settings->showDateTime);
+    if (!settings->showDateTime)
+        ui->actionOff->setChecked(true);
+
     if (cameraIndex == -1) {
         showNoCameraMessage();
         return;
@@ -382,9 +388,6 @@ void MainWindow::connectToCamera(int width, int height)
         return;
     }
 
-    ui->actionON->setChecked(settings->showDateTime);
-    if (!settings->showDateTime)
-        ui->actionOff->setChecked(true);
     // A check that is already set emits nothing, and switches chosen while no thread
     // ran went nowhere: every new thread starts with the current ones.
     session->controller()->processingThread->updateProcessingFlags(processingFlags);

@@ -316,19 +316,69 @@ bool makeSpecimen(const QString &file, const Mode &mode, double seconds)
            == 0;
 }
 
-// Mean SSIM (ffmpeg's ssim filter, all planes) of video against the first frames
-// of source, frame by frame.
-double meanSsim(const QString &video, const QString &source)
+// Mean SSIM (ffmpeg's ssim filter, all planes) of video against source, the
+// n-th frame of each paired; inputs are ffmpeg's input options and file.
+double meanSsim(const QStringList &video, const QStringList &source)
 {
     QByteArray log;
-    if (runMeasured({"ffmpeg", "-v", "info", "-nostats", "-i", video, "-i", source, "-lavfi",
-                     "[0:v]setpts=N/FRAME_RATE/TB[a];[1:v]setpts=N/FRAME_RATE/TB[b];[a][b]ssim=shortest=1", "-f",
-                     "null", "-"},
+    if (runMeasured(QStringList{"ffmpeg", "-v", "info", "-nostats"} + video + source
+                        + QStringList{"-lavfi",
+                                      "[0:v]setpts=N/FRAME_RATE/TB[a];[1:v]setpts=N/FRAME_RATE/TB[b];"
+                                      "[a][b]ssim=shortest=1",
+                                      "-f", "null", "-"},
                     nullptr, &log)
         != 0)
         return -1.0;
     const int at = log.lastIndexOf(" All:");
     return at < 0 ? -1.0 : log.mid(at + 5).split(' ').first().toDouble();
+}
+
+// Mean SSIM of video against the first frames of source, frame by frame.
+double meanSsim(const QString &video, const QString &source)
+{
+    return meanSsim({"-i", video}, {"-i", source});
+}
+
+// Mean SSIM of video against the source frames it shows (shown, from the
+// pictures' alignment), each recorded frame paired with the source frame taken
+// at its time: a repeat is compared with the picture it repeats, so the figure
+// tells the encoding's quality, apart from repeats and losses, counted apart.
+double meanSsimOfShown(const QString &video, const QString &source, const QList<int> &shown, const Mode &mode,
+                       const QString &scratch)
+{
+    if (shown.isEmpty())
+        return -1.0;
+    const QString raw = scratch + ".yuv";
+    const QString paired = scratch + ".paired.yuv";
+    const auto cleanUp = [&] {
+        QFile::remove(raw);
+        QFile::remove(paired);
+    };
+    if (runMeasured({"ffmpeg", "-v", "error", "-y", "-i", source, "-f", "rawvideo", "-pix_fmt", "yuv420p", raw},
+                    nullptr)
+        != 0) {
+        cleanUp();
+        return -1.0;
+    }
+    const qint64 frameBytes = qint64(mode.size.width()) * mode.size.height() * 3 / 2;
+    QFile in(raw);
+    QFile out(paired);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+        cleanUp();
+        return -1.0;
+    }
+    for (const int frame : shown) {
+        if (!in.seek(frame * frameBytes) || out.write(in.read(frameBytes)) != frameBytes) {
+            cleanUp();
+            return -1.0;
+        }
+    }
+    out.close();
+    const QString geometry = QString("%1x%2").arg(mode.size.width()).arg(mode.size.height());
+    const double ssim = meanSsim({"-i", video}, {"-f", "rawvideo", "-pix_fmt", "yuv420p", "-s", geometry, "-r",
+                                                 QString::number(mode.fps), "-i", paired});
+    cleanUp();
+    return ssim;
 }
 
 // What ffprobe reads of a recording.
@@ -363,6 +413,7 @@ struct Alignment
     int firstSourceFrame = -1;
     int repeats = 0;      // frames that show the same source frame as the one before
     int lostFrames = 0;   // source frames between two recorded ones that the file lacks
+    QList<int> shown;     // the source frame of each recorded frame, in file order
 };
 
 QList<cv::Mat> smallLuma(const QString &video)
@@ -400,6 +451,7 @@ Alignment alignToSource(const QString &video, const QString &source)
         }
         if (best < 0)
             break;
+        alignment.shown.append(best);
         if (previous < 0)
             alignment.firstSourceFrame = best;
         else if (best == previous)
@@ -508,7 +560,9 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
                     qPrintable(tag), qPrintable(figures.rate),
                     figures.seconds > 0 ? figures.frames / figures.seconds : 0.0, figures.frames,
                     alignment.firstSourceFrame, alignment.repeats, alignment.lostFrames,
-                    figures.seconds, rec.wallSeconds, meanSsim(file, source), meanSsim(reference, source),
+                    figures.seconds, rec.wallSeconds,
+                    meanSsimOfShown(file, source, alignment.shown, mode, dir.filePath("ssim")),
+                    meanSsim(reference, source),
                     bitsPerPixel(file, figures.frames), bitsPerPixel(reference, referenceFigures.frames),
                     rec.cpuSeconds * perFrame, recordingCpu * perFrame, referencePerFrame,
                     referencePerFrame > 0 ? recordingCpu * perFrame / referencePerFrame : 0.0);
@@ -519,7 +573,8 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
                 "starts with (0: from the first frame); repeats: frames that show the same source frame as the\n"
                 "one before (a frame that came too late for its slot); lost: source frames missing between two\n"
                 "recorded ones (both found by comparing the pictures); wall s: from the first frame to the stop;\n"
-                "SSIM pairs frames by their number, so it holds only without repeats or losses; CPU (all): the\n"
+                "SSIM pairs each file frame with the source frame taken at its time (a repeat with the picture\n"
+                "it repeats; the reference, which has none, frame by frame); CPU (all): the\n"
                 "whole process per file frame; CPU (recording): that minus the live cost of the same frames on\n"
                 "the same source; CPU ratio: recording over ffmpeg (goal: at most 1.3).\n");
 }

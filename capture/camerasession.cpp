@@ -54,7 +54,23 @@ bool CameraSession::open(int cameraIndex, const QSize &size)
     }
     ProcessingThread *processing = m_controller->processingThread;
     connect(processing, &ProcessingThread::newFrame, this, &CameraSession::newFrame, Qt::QueuedConnection);
-    connect(processing, &ProcessingThread::captureStatus, this, &CameraSession::captureStatus, Qt::QueuedConnection);
+    // Why a start failed is read as it is reported, on the loop's thread: by the time
+    // the report is delivered, the pipeline may have been torn down with its thread.
+    connect(
+        processing, &ProcessingThread::captureStatus, this,
+        [this, processing](const QString &fileName, int status) {
+            const QString reason =
+                status == ProcessingThread::RecordingFailed ? processing->recordingError() : QString();
+            QMetaObject::invokeMethod(
+                this,
+                [this, fileName, status, reason] {
+                    if (status == ProcessingThread::RecordingFailed)
+                        m_recordingError = reason;
+                    emit captureStatus(fileName, status);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(processing, &ProcessingThread::recordingInterrupted, this, &CameraSession::recordingInterrupted,
             Qt::QueuedConnection);
     return true;
@@ -124,7 +140,7 @@ void CameraSession::changeSize(const QSize &size)
 
 QString CameraSession::recordingError() const
 {
-    return m_controller ? m_controller->processingThread->recordingError() : QString();
+    return m_recordingError;
 }
 
 void CameraSession::retryLater()

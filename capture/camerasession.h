@@ -71,7 +71,8 @@ public:
     QSize inputSize() const;
     // Asks the open camera for another frame size.
     void changeSize(const QSize &size);
-    // Why the last recording could not start; empty when none is open.
+    // Why the last recording reported as failed (captureStatus() -1) could not be
+    // made, as it was when reported; empty before any failed.
     QString recordingError() const;
 
     // Starts the retry timer unless a camera is open; retryDue() then comes every
@@ -114,4 +115,5 @@ private:
     QTimer *m_retryTimer = nullptr;
     QTimer *m_frameWatchdog = nullptr;
     int m_cameraIndex = -1;
+    QString m_recordingError;
 };

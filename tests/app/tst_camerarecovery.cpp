@@ -218,6 +218,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(stampPixels(), 0, 5000);
     }
 
+    // A start without a camera shows the stored "On", and "Off" chosen then holds
+    // for the camera that comes.
+    void dateTimeMenu_showsTheStoredOnWithNoCamera()
+    {
+        GlobalSettings::instance()->showDateTime = true;
+        VirtualCamera::setPlugged(false);
+        window = std::make_unique<MainWindow>(CameraSource::demo());
+        window->show();
+        window->doCameraTimer();
+        QVERIFY(!window->cameraController());
+        QVERIFY(ui().actionON->isChecked());
+        QVERIFY(!ui().actionOff->isChecked());
+
+        ui().actionOff->trigger();
+        QVERIFY(!GlobalSettings::instance()->showDateTime);
+        VirtualCamera::setPlugged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);
+        QVERIFY(ui().actionOff->isChecked());
+        // Several pictures in: a stamp would be on every one of them.
+        QTest::qWait(500);
+        QCOMPARE(stampPixels(), 0);
+    }
+
     void closing_whileTheCameraIsGone_keepsTheStoredModel()
     {
         connectCamera(QSize(2048, 1536));

@@ -147,6 +147,30 @@ private slots:
         QCOMPARE(QSize(probe.width, probe.height), QSize(1280, 1024));
         QVERIFY2(probe.frames >= 5, qPrintable(QString::number(probe.frames)));
     }
+
+    // The failure report comes after the teardown; its reason is still there then.
+    void recording_closedBeforeItsFirstFrame_isReportedWithItsReason()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath("never.mp4");
+        CameraSession session(CameraSource::demo());
+        QSignalSpy frames(&session, &CameraSession::newFrame);
+        QSignalSpy status(&session, &CameraSession::captureStatus);
+        QVERIFY(openAndStart(session, frames, false));
+        VirtualCamera::setPlugged(false);
+        // The frames still queued are shown; then none comes.
+        QTest::qWait(500);
+        session.startRecording(file);
+        QTest::qWait(200);
+        session.close();
+
+        QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 10000);
+        QCOMPARE(status.at(0).at(0).toString(), file);
+        QCOMPARE(status.at(0).at(1).toInt(), int(ProcessingThread::RecordingFailed));
+        QVERIFY2(session.recordingError().contains(file), qPrintable(session.recordingError()));
+        QVERIFY(!QFile::exists(file));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCameraSession)

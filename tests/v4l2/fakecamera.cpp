@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/utsname.h>
 #include <time.h>
@@ -430,6 +431,9 @@ void FakeCamera::freeBuffers()
 
 void FakeCamera::generate()
 {
+    // Named apart from the thread that started the stream, so that a benchmark
+    // can tell the camera's own work from the program's.
+    pthread_setname_np(pthread_self(), "v4l2-camera");
     using Clock = std::chrono::steady_clock;
     std::unique_lock<std::mutex> lock(m_mutex);
     const uint32_t fourcc = m_fourcc;

@@ -1,0 +1,398 @@
+// The camera pipeline on the path real microscopes take: the V4L2 test camera
+// (tests/v4l2, preloaded) sends real JPEG frames at its mode's interval, OpenCV's
+// V4L2 backend dequeues and decodes them, and the pipeline shows and records them
+// as the headless command line does (at the rate the camera states). The program
+// starts itself again with the test camera preloaded when it is not.
+//
+//   bench_v4l2capture [--modes 1280x720@30,1920x1080@30,2592x1944@15]
+//                     [--live-seconds N] [--record-seconds N] [--camera DESCRIPTION]
+//
+// Figures, not tests: they vary with the machine and its load.
+
+#include "capture/camerasource.h"
+#include "capture/capturethread.h"
+#include "capture/controller.h"
+#include "capture/processingthread.h"
+#include "capture/videorecorder.h"
+#include "platform/monotonicclock.h"
+#include "tests/v4l2/v4l2testcamera.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct Mode
+{
+    QSize size;
+    int fps = 0;
+};
+
+QList<Mode> parseModes(const QString &text)
+{
+    QList<Mode> modes;
+    for (const QString &item : text.split(',', Qt::SkipEmptyParts)) {
+        const QStringList sizeAndRate = item.split('@');
+        const QStringList sides = sizeAndRate.first().split('x');
+        if (sizeAndRate.size() == 2 && sides.size() == 2)
+            modes.append({QSize(sides.at(0).toInt(), sides.at(1).toInt()), sizeAndRate.at(1).toInt()});
+    }
+    return modes;
+}
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// CPU seconds of every thread of this process by thread id, with its name, read
+// from /proc (schedstat counts in nanoseconds).
+struct ThreadTimes
+{
+    QMap<QString, QString> names;
+    QMap<QString, double> seconds;
+};
+
+ThreadTimes threadTimes()
+{
+    ThreadTimes times;
+    const QDir tasks("/proc/self/task");
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + "/comm"));
+        QFile schedstat(tasks.filePath(tid + "/schedstat"));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+            continue;
+        times.names.insert(tid, QString::fromUtf8(comm.readAll()).trimmed());
+        times.seconds.insert(tid, schedstat.readAll().split(' ').first().toDouble() / 1e9);
+    }
+    return times;
+}
+
+// CPU seconds spent between two readings by the capture thread, the processing
+// thread, the test camera's own thread and all the others (the encoder's, whose
+// threads may have ended by the second reading: what the whole process spent
+// beyond the three).
+struct ThreadShares
+{
+    double capture = 0.0;
+    double processing = 0.0;
+    double testCamera = 0.0;
+    double others = 0.0;
+};
+
+ThreadShares sharesBetween(const ThreadTimes &before, const ThreadTimes &after, double processSeconds)
+{
+    ThreadShares shares;
+    for (auto it = after.seconds.cbegin(); it != after.seconds.cend(); ++it) {
+        const double spent = it.value() - before.seconds.value(it.key(), 0.0);
+        const QString name = after.names.value(it.key());
+        if (name == "CaptureThread")
+            shares.capture += spent;
+        else if (name.startsWith("ProcessingThr"))
+            shares.processing += spent;
+        else if (name == "v4l2-camera")
+            shares.testCamera += spent;
+    }
+    shares.others = std::max(0.0, processSeconds - shares.capture - shares.processing - shares.testCamera);
+    return shares;
+}
+
+// Frames of the camera's mode as it sends them (JPEG), read undecoded, and the
+// CPU OpenCV's decoder spends on one of them, as the V4L2 backend calls it.
+double decodingMsPerFrame(const Mode &mode, int frames)
+{
+    cv::VideoCapture camera(0, cv::CAP_V4L2);
+    if (!camera.isOpened())
+        return -1.0;
+    camera.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
+    camera.set(cv::CAP_PROP_FRAME_WIDTH, mode.size.width());
+    camera.set(cv::CAP_PROP_FRAME_HEIGHT, mode.size.height());
+    camera.set(cv::CAP_PROP_CONVERT_RGB, 0);
+    std::vector<cv::Mat> encoded;
+    cv::Mat raw;
+    while (int(encoded.size()) < frames && camera.read(raw))
+        encoded.push_back(raw.clone());
+    camera.release();
+    if (encoded.empty())
+        return -1.0;
+    cv::Mat decoded;
+    const double start = threadCpuSeconds();
+    for (const cv::Mat &bytes : encoded)
+        cv::imdecode(bytes, cv::IMREAD_COLOR, &decoded);
+    if (decoded.cols != mode.size.width() || decoded.rows != mode.size.height())
+        return -1.0;
+    return (threadCpuSeconds() - start) * 1000.0 / encoded.size();
+}
+
+// A running pipeline on the test camera, the capture thread at the priority the
+// window gives it.
+class Pipeline
+{
+public:
+    Pipeline(const QString &sysfsRoot, const Mode &mode, bool dateTime)
+        : controller(CameraSource::v4l2(sysfsRoot), 0, 5, mode.size.width(), mode.size.height())
+    {
+        QObject::connect(controller.processingThread, &ProcessingThread::newFrame,
+                         [this](const QImage &) { ++frames; });
+        ProcessingFlags flags;
+        flags.dateTime = dateTime;
+        controller.processingThread->updateProcessingFlags(flags);
+    }
+    void start()
+    {
+        controller.captureThread->start(QThread::LowPriority);
+        controller.processingThread->start(QThread::InheritPriority);
+    }
+    ~Pipeline()
+    {
+        controller.stopProcessingThread();
+        controller.stopCaptureThread();
+        controller.clearImageBuffer();
+        controller.disconnectCamera();
+    }
+    bool isOpen() const { return controller.captureThread->isCameraConnected(); }
+    QSize size() const
+    {
+        return QSize(controller.captureThread->getInputSourceWidth(), controller.captureThread->getInputSourceHeight());
+    }
+
+    Controller controller;
+    std::atomic<qint64> frames{0};
+};
+
+struct Live
+{
+    double fps = 0.0;
+    double cores = 0.0;
+    double cpuMsPerFrame = 0.0;
+    ThreadShares perFrame;
+    qint64 cameraDrops = 0;
+};
+
+Live measureLive(const QString &sysfsRoot, const Mode &mode, int seconds)
+{
+    Live live;
+    Pipeline pipeline(sysfsRoot, mode, true);
+    if (!pipeline.isOpen())
+        return live;
+    pipeline.start();
+    // The test camera draws its whole loop first, and the threads settle.
+    while (pipeline.frames < mode.fps)
+        QThread::msleep(10);
+    QThread::msleep(500);
+    const V4l2TestCamera::Stats stats0 = V4l2TestCamera::stats();
+    const ThreadTimes threads0 = threadTimes();
+    const qint64 frames0 = pipeline.frames;
+    const double cpu0 = processCpuSeconds();
+    const qint64 start = MonotonicClock::nowMs();
+    QThread::msleep(static_cast<unsigned long>(seconds * 1000));
+    const qint64 frames = pipeline.frames - frames0;
+    const double wall = (MonotonicClock::nowMs() - start) / 1000.0;
+    const ThreadShares shares = sharesBetween(threads0, threadTimes(), processCpuSeconds() - cpu0);
+    // The test camera's own work stands for the USB controller's, not ours.
+    const double cpu = processCpuSeconds() - cpu0 - shares.testCamera;
+    const V4l2TestCamera::Stats stats = V4l2TestCamera::stats();
+    live.fps = frames / wall;
+    live.cores = cpu / wall;
+    live.cameraDrops = stats.framesDropped - stats0.framesDropped;
+    if (frames > 0) {
+        live.cpuMsPerFrame = cpu * 1000.0 / frames;
+        live.perFrame = {shares.capture * 1000.0 / frames, shares.processing * 1000.0 / frames,
+                         shares.testCamera * 1000.0 / frames, shares.others * 1000.0 / frames};
+    }
+    return live;
+}
+
+struct FileFigures
+{
+    int frames = 0;
+    double seconds = 0.0;
+    QString rate;
+};
+
+FileFigures probeFile(const QString &file)
+{
+    FileFigures figures;
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=nb_read_frames,r_frame_rate:format=duration", "-of", "json", file});
+    ffprobe.waitForFinished(120000);
+    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    figures.seconds = root.value("format").toObject().value("duration").toString().toDouble();
+    const QJsonArray streams = root.value("streams").toArray();
+    if (!streams.isEmpty()) {
+        figures.rate = streams.first().toObject().value("r_frame_rate").toString();
+        figures.frames = streams.first().toObject().value("nb_read_frames").toString().toInt();
+    }
+    return figures;
+}
+
+struct Recording
+{
+    double wallSeconds = 0.0;
+    double cpuMsPerFileFrame = 0.0;
+    ThreadShares perFrame;
+    qint64 cameraDrops = 0;
+    qint64 cameraLate = 0;
+    ProcessingThread::RecordingSummary summary;
+    FileFigures file;
+};
+
+// Records from the first frame at the rate the camera states, as the headless
+// command line does, for seconds of the camera's clock.
+Recording measureRecording(const QString &sysfsRoot, const Mode &mode, int seconds, const QString &file)
+{
+    Recording rec;
+    Pipeline pipeline(sysfsRoot, mode, true);
+    if (!pipeline.isOpen())
+        return rec;
+    ProcessingThread *processing = pipeline.controller.processingThread;
+    processing->setStatedFrameRate(pipeline.controller.captureThread->statedFrameRate());
+    pipeline.start();
+    while (pipeline.frames < mode.fps)
+        QThread::msleep(10);
+    QThread::msleep(500);
+    const V4l2TestCamera::Stats stats0 = V4l2TestCamera::stats();
+    const ThreadTimes threads0 = threadTimes();
+    const double cpu0 = processCpuSeconds();
+    processing->startAvi(file);
+    while (processing->recordingStartedAtMs() < 0 && processing->isRecording())
+        QThread::msleep(2);
+    const qint64 startedAt = processing->recordingStartedAtMs();
+    processing->stopAviAt(startedAt + seconds * 1000);
+    while (processing->isRecording())
+        QThread::msleep(5);
+    rec.wallSeconds = (MonotonicClock::nowMs() - startedAt) / 1000.0;
+    const ThreadShares shares = sharesBetween(threads0, threadTimes(), processCpuSeconds() - cpu0);
+    const double cpu = processCpuSeconds() - cpu0 - shares.testCamera;
+    const V4l2TestCamera::Stats stats = V4l2TestCamera::stats();
+    rec.cameraDrops = stats.framesDropped - stats0.framesDropped;
+    rec.cameraLate = stats.framesLate - stats0.framesLate;
+    rec.summary = processing->lastRecording();
+    rec.file = probeFile(file);
+    if (rec.file.frames > 0) {
+        const double frames = rec.file.frames;
+        rec.cpuMsPerFileFrame = cpu * 1000.0 / frames;
+        rec.perFrame = {shares.capture * 1000.0 / frames, shares.processing * 1000.0 / frames,
+                        shares.testCamera * 1000.0 / frames, shares.others * 1000.0 / frames};
+    }
+    return rec;
+}
+
+void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSeconds, int recordSeconds,
+               QTemporaryDir &dir)
+{
+    std::printf("Camera pipeline on the V4L2 test camera (MJPG, real JPEG frames at the mode's interval), date-time\n"
+                "stamp on, %d s live and %d s recorded per mode. CPU is the whole process without the test\n"
+                "camera's own thread; per-thread figures are per frame shown (live) or per file frame (recording).\n\n",
+                liveSeconds, recordSeconds);
+    std::printf("| mode | decode ms/frame | live fps | live cores | live ms/frame | capture / processing / other "
+                "ms/frame | live camera drops | file fps | file frames | repeats | writer skips | camera drops "
+                "| file s / wall s | rec ms/frame | capture / processing / encoder ms/frame |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::fflush(stdout);
+    VideoRecorder::prepare();
+    for (const Mode &mode : modes) {
+        const QString tag = QString("%1x%2@%3").arg(mode.size.width()).arg(mode.size.height()).arg(mode.fps);
+        const double decoding = decodingMsPerFrame(mode, 2 * mode.fps);
+        const Live live = measureLive(sysfsRoot, mode, liveSeconds);
+        const QString file = dir.filePath(QString("mjpg_%1.mp4").arg(tag));
+        const Recording rec = measureRecording(sysfsRoot, mode, recordSeconds, file);
+        std::printf("| %s | %.1f | %.1f | %.2f | %.1f | %.1f / %.1f / %.1f | %lld | %s (%.2f) | %d | %lld | %lld "
+                    "| %lld%s | %.2f / %.2f | %.1f | %.1f / %.1f / %.1f |\n",
+                    qPrintable(tag), decoding, live.fps, live.cores, live.cpuMsPerFrame, live.perFrame.capture,
+                    live.perFrame.processing, live.perFrame.others, static_cast<long long>(live.cameraDrops),
+                    qPrintable(rec.file.rate), rec.file.seconds > 0 ? rec.file.frames / rec.file.seconds : 0.0,
+                    rec.file.frames, static_cast<long long>(rec.summary.frames - rec.summary.distinctFrames),
+                    static_cast<long long>(rec.summary.skippedFrames), static_cast<long long>(rec.cameraDrops),
+                    rec.cameraLate > 0 ? qPrintable(QString(" (+%1 late)").arg(rec.cameraLate)) : "",
+                    rec.file.seconds, rec.wallSeconds, rec.cpuMsPerFileFrame, rec.perFrame.capture,
+                    rec.perFrame.processing, rec.perFrame.others);
+        std::fflush(stdout);
+    }
+    std::printf("\ndecode: CPU of OpenCV's JPEG decoder (cv::imdecode, as the V4L2 backend calls it) on the\n"
+                "camera's own frames, one thread; live cores: CPU seconds per second; capture: the capture\n"
+                "thread (dequeue, decode, copy into the buffer); processing: the processing thread (stamp,\n"
+                "picture for display, and while recording the conversion to I420 and the hand-over to the\n"
+                "encoder); other/encoder: every other thread of the process (GStreamer's, x264's); camera\n"
+                "drops: frames the camera had to drop because no buffer was free (late: frames the test camera\n"
+                "itself was too busy to send); writer skips: frames left out because their slot was filled;\n"
+                "repeats: slots that repeat the picture before.\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const char *fixture = BRENNIC_V4L2_FIXTURE_LIBRARY;
+    if (!V4l2TestCamera::isPreloaded()) {
+        // The test camera must be in place before OpenCV or anything else opens a node.
+        QByteArray cameras = qgetenv("BRENNIC_V4L2_CAMERAS");
+        if (cameras.isEmpty())
+            cameras = QByteArray(BRENNIC_SOURCE_TREE) + "/tests/v4l2/cameras/type1.camera";
+        for (int i = 1; i + 1 < argc; ++i) {
+            if (qstrcmp(argv[i], "--camera") == 0)
+                cameras = argv[i + 1];
+        }
+        qputenv("BRENNIC_V4L2_CAMERAS", cameras);
+        qputenv("LD_PRELOAD", fixture);
+        qputenv("BRENNIC_V4L2_FIXTURE", fixture);
+        execv("/proc/self/exe", argv);
+        std::fprintf(stderr, "Could not start again with the V4L2 test camera preloaded (%s)\n", fixture);
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    int liveSeconds = 5;
+    int recordSeconds = 8;
+    QList<Mode> modes{{QSize(1280, 720), 30}, {QSize(1920, 1080), 30}, {QSize(2592, 1944), 15}};
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == "--live-seconds")
+            liveSeconds = arguments.at(i + 1).toInt();
+        else if (arguments.at(i) == "--record-seconds")
+            recordSeconds = arguments.at(i + 1).toInt();
+        else if (arguments.at(i) == "--modes")
+            modes = parseModes(arguments.at(i + 1));
+    }
+    qSetMessagePattern("%{if-critical}%{message}%{endif}%{if-fatal}%{message}%{endif}");
+    QTemporaryDir dir;
+    // The camera's sysfs entries go where detection would look; the pipeline opens
+    // its node directly.
+    const QString sysfsRoot = dir.filePath("sys");
+    qputenv("BRENNIC_SYSFS_ROOT", sysfsRoot.toLocal8Bit());
+    QString error;
+    if (!V4l2TestCamera::load(qEnvironmentVariable("BRENNIC_V4L2_CAMERAS").split(':'), &error)) {
+        std::fprintf(stderr, "The test camera could not be plugged in: %s\n", qPrintable(error));
+        return 1;
+    }
+    mjpgTable(sysfsRoot, modes, liveSeconds, recordSeconds, dir);
+    return 0;
+}
