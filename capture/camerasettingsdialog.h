@@ -64,8 +64,6 @@ private:
     void showControl(Row &row);
     // Sends the editor's new value of the control with this id.
     void changeControl(quint32 id, int value);
-    // Shows failures (none: clears the report).
-    void report(const QList<CameraControls::Failure> &failures);
     // A control's or menu entry's name in the user's language, when it is one the
     // drivers of UVC cameras use; the driver's own otherwise.
     static QString translatedName(const QString &driverName);
