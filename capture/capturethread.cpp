@@ -153,11 +153,6 @@ double CaptureThread::statedFrameRate() const
     return statedRate;
 }
 
-bool CaptureThread::hasSourceEnded() const
-{
-    return ended;
-}
-
 bool isCamSize(const CameraSource &source, int deviceIndex, int width, int height)
 {
     std::unique_ptr<CameraDevice> camera = source.open(deviceIndex);

@@ -48,9 +48,6 @@ public:
     // The frame rate the camera states for its current mode; 0 when it states
     // none. Safe from any thread.
     double statedFrameRate() const;
-    // True once the source has delivered its last frame for good (a file or stream
-    // at its end). Safe from any thread.
-    bool hasSourceEnded() const;
 
 signals:
     // The source has delivered its last frame for good; emitted once, from the
