@@ -48,10 +48,10 @@ void CaptureThread::run()
 
         const qint64 passStart = MonotonicClock::nowMs();
         if (captureHandle && captureHandle->read(frame)) {
-            const qint64 taken = captureHandle->lastFrameTimeMs();
             ++frameCount;
             waitingForPlace = true;
-            frameBuffer->addFrame(frame, taken >= 0 ? taken : MonotonicClock::nowMs());
+            // A camera that does not say when its frame was taken (-1) gets the buffer's now.
+            frameBuffer->addFrame(frame, captureHandle->lastFrameTimeMs());
             lastFrameAt = MonotonicClock::nowMs();
             waitingForPlace = false;
         } else if (captureHandle && captureHandle->hasEnded() && !ended.exchange(true)) {
