@@ -1,12 +1,11 @@
 #include "platform/cameramodes.h"
 
+#include "platform/v4l2node.h"
+
 #include <algorithm>
 #include <cerrno>
 
-#include <fcntl.h>
 #include <linux/videodev2.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,42 +27,12 @@ constexpr quint32 maxEntries = 256;
 constexpr int startWidthLimit = 1920;
 constexpr int startHeightLimit = 1080;
 
-class Node
-{
-public:
-    explicit Node(const QString &path)
-        : fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC))
-        , openError(fd < 0 ? errno : 0)
-    {
-    }
-    ~Node()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Node(const Node &) = delete;
-    Node &operator=(const Node &) = delete;
-
-    // One ioctl, repeated when a signal interrupts it: 0 or the errno.
-    int request(unsigned long command, void *argument) const
-    {
-        int result;
-        do {
-            result = ::ioctl(fd, command, argument);
-        } while (result < 0 && errno == EINTR);
-        return result < 0 ? errno : 0;
-    }
-
-    const int fd;
-    const int openError;
-};
-
 bool onSteps(int value, quint32 minimum, quint32 maximum, quint32 step)
 {
     return quint32(value) >= minimum && quint32(value) <= maximum && (step <= 1 || (quint32(value) - minimum) % step == 0);
 }
 
-QList<double> ratesOf(const Node &node, quint32 fourcc, const QSize &size)
+QList<double> ratesOf(const V4l2Node &node, quint32 fourcc, const QSize &size)
 {
     QList<double> rates;
     for (quint32 index = 0; index < maxEntries; ++index) {
@@ -95,9 +64,9 @@ double bestRate(const CameraModes::Offer &offer)
 bool CameraModes::query(const QString &devicePath, QList<Offer> *offers, int *error)
 {
     offers->clear();
-    const Node node(devicePath);
-    if (node.fd < 0) {
-        *error = node.openError;
+    const V4l2Node node(devicePath);
+    if (!node.isOpen()) {
+        *error = node.openError();
         return false;
     }
     for (quint32 formatIndex = 0; formatIndex < maxEntries; ++formatIndex) {

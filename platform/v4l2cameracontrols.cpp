@@ -5,10 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include <fcntl.h>
 #include <linux/videodev2.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,38 +27,20 @@ int toInt(qint64 value)
 } // namespace
 
 V4l2CameraControls::V4l2CameraControls(const QString &devicePath)
+    : m_node(devicePath)
 {
-    // Non-blocking, so that a busy capture never holds up a control request.
-    m_fd = ::open(devicePath.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0)
-        m_openError = errno;
-}
-
-V4l2CameraControls::~V4l2CameraControls()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
 }
 
 int V4l2CameraControls::openError() const
 {
-    return m_openError;
-}
-
-int V4l2CameraControls::request(unsigned long command, void *argument) const
-{
-    int result;
-    do {
-        result = ::ioctl(m_fd, command, argument);
-    } while (result < 0 && errno == EINTR);
-    return result < 0 ? errno : 0;
+    return m_node.openError();
 }
 
 bool V4l2CameraControls::read(QList<Control> *controls, int *error)
 {
     controls->clear();
-    if (m_fd < 0) {
-        *error = m_openError;
+    if (!m_node.isOpen()) {
+        *error = m_node.openError();
         return false;
     }
     bool extended = true;
@@ -69,13 +48,13 @@ bool V4l2CameraControls::read(QList<Control> *controls, int *error)
     for (int count = 0; count < maxControls; ++count) {
         v4l2_query_ext_ctrl query = {};
         query.id = next;
-        int result = extended ? request(VIDIOC_QUERY_EXT_CTRL, &query) : ENOTTY;
+        int result = extended ? m_node.request(VIDIOC_QUERY_EXT_CTRL, &query) : ENOTTY;
         if (result == ENOTTY) {
             // Drivers older than the extended query know the plain one.
             extended = false;
             v4l2_queryctrl plain = {};
             plain.id = next;
-            result = request(VIDIOC_QUERYCTRL, &plain);
+            result = m_node.request(VIDIOC_QUERYCTRL, &plain);
             query.id = plain.id;
             query.type = plain.type;
             std::memcpy(query.name, plain.name, sizeof plain.name);
@@ -128,7 +107,7 @@ bool V4l2CameraControls::read(QList<Control> *controls, int *error)
                 v4l2_querymenu item = {};
                 item.id = control.id;
                 item.index = quint32(index);
-                if (request(VIDIOC_QUERYMENU, &item) != 0)
+                if (m_node.request(VIDIOC_QUERYMENU, &item) != 0)
                     continue; // a gap in the menu
                 const QString name = query.type == V4L2_CTRL_TYPE_INTEGER_MENU
                                          ? QString::number(item.value)
@@ -141,7 +120,7 @@ bool V4l2CameraControls::read(QList<Control> *controls, int *error)
         if (!(query.flags & V4L2_CTRL_FLAG_WRITE_ONLY)) {
             v4l2_control current = {};
             current.id = control.id;
-            result = request(VIDIOC_G_CTRL, &current);
+            result = m_node.request(VIDIOC_G_CTRL, &current);
             if (result == ENODEV) {
                 *error = result;
                 return false;
@@ -156,10 +135,8 @@ bool V4l2CameraControls::read(QList<Control> *controls, int *error)
 
 int V4l2CameraControls::write(quint32 id, int value)
 {
-    if (m_fd < 0)
-        return m_openError;
     v4l2_control control = {};
     control.id = id;
     control.value = value;
-    return request(VIDIOC_S_CTRL, &control);
+    return m_node.request(VIDIOC_S_CTRL, &control);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cameracontrols.h"
+#include "platform/v4l2node.h"
 
 #include <QString>
 
@@ -14,9 +15,6 @@ class V4l2CameraControls : public CameraControls
 public:
     // Opens devicePath (for example "/dev/video0") for reading and writing.
     explicit V4l2CameraControls(const QString &devicePath);
-    ~V4l2CameraControls() override;
-    V4l2CameraControls(const V4l2CameraControls &) = delete;
-    V4l2CameraControls &operator=(const V4l2CameraControls &) = delete;
 
     // 0 when the node is open, else the errno opening it gave.
     int openError() const;
@@ -27,9 +25,5 @@ protected:
     int write(quint32 id, int value) override;
 
 private:
-    // One ioctl, repeated when a signal interrupts it: 0 or the errno.
-    int request(unsigned long command, void *argument) const;
-
-    int m_fd = -1;
-    int m_openError = 0;
+    V4l2Node m_node;
 };
