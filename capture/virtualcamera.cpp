@@ -1,5 +1,6 @@
 #include "capture/virtualcamera.h"
 
+#include "capture/virtualcameracontrols.h"
 #include "platform/monotonicclock.h"
 
 #include <opencv2/videoio.hpp>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "capture/specimen.h"
-#include "capture/virtualcameracontrols.h"
 #include "platform/cameradevice.h"
 
 #include <QList>
