@@ -165,18 +165,14 @@ void CameraSession::stopRecording()
 
 void CameraSession::setProcessingFlags(ProcessingFlags flags)
 {
-    queueOnPipeline([flags](ProcessingThread *processing) { processing->updateProcessingFlags(flags); });
-}
-
-// The pipeline's slots run on this thread; they are queued, as a connection to
-// them would be, so that a command never waits for the processing loop's lock
-// within the caller's own step, and a pipeline torn down meanwhile drops them.
-void CameraSession::queueOnPipeline(const std::function<void(ProcessingThread *)> &call)
-{
     if (!m_controller)
         return;
+    // The pipeline's slots run on this thread; the call is queued, as a connection
+    // to the slot would be, so that it never waits for the processing loop's lock
+    // within the caller's own step, and a pipeline torn down meanwhile drops it.
     ProcessingThread *processing = m_controller->processingThread;
-    QMetaObject::invokeMethod(processing, [processing, call] { call(processing); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        processing, [processing, flags] { processing->updateProcessingFlags(flags); }, Qt::QueuedConnection);
 }
 
 void CameraSession::checkFrames()

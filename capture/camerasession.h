@@ -10,12 +10,10 @@
 #include <QString>
 #include <QThread>
 
-#include <functional>
 #include <memory>
 
 class Controller;
 class DeviceRegistry;
-class ProcessingThread;
 class QTimer;
 
 // One camera's working life for whoever shows or saves its pictures (the main
@@ -105,9 +103,6 @@ signals:
     void cameraLost(qint64 silentMs);
 
 private:
-    // Runs call on the open pipeline's processing thread object, through the event loop.
-    void queueOnPipeline(const std::function<void(ProcessingThread *)> &call);
-
     const CameraSource m_source;
     // Read at every detection; made once for the source.
     const std::unique_ptr<DeviceRegistry> m_registry;
