@@ -254,28 +254,28 @@ const std::string &Fixture::lastError() const
 
 bool Fixture::setPlugged(const char *camera, bool plugged)
 {
-    const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasNamed(camera);
-    if (cameras.empty()) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_error = std::string("no test camera ") + (camera ? camera : "at all");
-        return false;
-    }
+    const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasToSteer(camera);
     for (const std::shared_ptr<FakeCamera> &each : cameras)
         plug(*each, plugged);
-    return true;
+    return !cameras.empty();
 }
 
 bool Fixture::setStalled(const char *camera, bool stalled)
 {
-    const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasNamed(camera);
+    const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasToSteer(camera);
+    for (const std::shared_ptr<FakeCamera> &each : cameras)
+        each->setStalled(stalled);
+    return !cameras.empty();
+}
+
+std::vector<std::shared_ptr<FakeCamera>> Fixture::camerasToSteer(const char *camera)
+{
+    std::vector<std::shared_ptr<FakeCamera>> cameras = camerasNamed(camera);
     if (cameras.empty()) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_error = std::string("no test camera ") + (camera ? camera : "at all");
-        return false;
     }
-    for (const std::shared_ptr<FakeCamera> &each : cameras)
-        each->setStalled(stalled);
-    return true;
+    return cameras;
 }
 
 int Fixture::isPlugged(const char *camera) const

@@ -65,6 +65,8 @@ private:
 
     std::shared_ptr<FakeCamera> cameraOfNode(int node) const;
     std::vector<std::shared_ptr<FakeCamera>> camerasNamed(const char *camera) const;
+    // camerasNamed(camera); when there is none, the error says so.
+    std::vector<std::shared_ptr<FakeCamera>> camerasToSteer(const char *camera);
     void plug(FakeCamera &camera, bool plugged);
     void watchControlFile();
     void applyControl(const std::string &text);
