@@ -434,11 +434,6 @@ void MainWindow::disconnectCamera()
     session->close();
 }
 
-void MainWindow::doFrameWatchdog()
-{
-    session->checkFrames();
-}
-
 void MainWindow::cameraLost()
 {
     {

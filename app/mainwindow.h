@@ -48,7 +48,6 @@ public:
 
     // Read access for the start-up code and the tests.
     const MainWindowForm &form() const { return *ui; }
-    CameraSession *cameraSession() const { return session; }
     Controller *cameraController() const;
     int currentCameraIndex() const;
     QSize liveSize() const { return videoSize; }
@@ -86,11 +85,8 @@ public slots:
     void doIconTimer();
     // Tells the user why a recording ended early; its end report lists what was recorded.
     void doRecordingInterrupted(const QString &aviFilename, const QString &reason);
-    // Closes the session and goes back to connection attempts when the camera has
-    // stopped delivering frames.
-    void doFrameWatchdog();
 
-    // Offers the languages whose translation files lie beside the executable.
+    // Offers the languages whose translation files lie in the translation folders.
     void setLanguage(bool loaded, QTranslator *translator);
     // Switches to the entry's language and re-applies every text.
     void doLang(QAction *action);
