@@ -67,6 +67,18 @@ void withWaitCursor(Work work)
     QApplication::restoreOverrideCursor();
 }
 
+// Takes entries made at run time out of their menu and group. Deleted later, because
+// one of them may be the entry being triggered; out of the menu's children now.
+void dropEntries(const QList<QAction *> &entries, QMenu *menu, QActionGroup *group)
+{
+    for (QAction *entry : entries) {
+        group->removeAction(entry);
+        menu->removeAction(entry);
+        entry->setParent(nullptr);
+        entry->deleteLater();
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
@@ -489,13 +501,7 @@ QSize MainWindow::takeGenericCamera()
 
 void MainWindow::showGenericSizes(const QList<QSize> &sizes)
 {
-    for (QAction *entry : genericSizeEntries) {
-        resolutionGroup->removeAction(entry);
-        ui->menuPreview_Size->removeAction(entry);
-        // Later, because the entry may be the one being triggered; out of the menu's children now.
-        entry->setParent(nullptr);
-        entry->deleteLater();
-    }
+    dropEntries(genericSizeEntries, ui->menuPreview_Size, resolutionGroup);
     genericSizeEntries.clear();
     for (const QSize &size : sizes) {
         // Written as the model entries are, which the resolution commands read.
@@ -510,12 +516,7 @@ void MainWindow::showGenericSizes(const QList<QSize> &sizes)
 
 void MainWindow::showCameraChoice(const QList<GenericCamera> &cameras)
 {
-    for (QAction *entry : ui->menuCamera->actions()) {
-        cameraChoiceGroup->removeAction(entry);
-        ui->menuCamera->removeAction(entry);
-        entry->setParent(nullptr);
-        entry->deleteLater();
-    }
+    dropEntries(ui->menuCamera->actions(), ui->menuCamera, cameraChoiceGroup);
     const bool choice = cameras.size() > 1;
     ui->menuCamera->menuAction()->setVisible(choice);
     if (!choice)
