@@ -106,7 +106,6 @@ private:
         return icon.pixmap(32, 32).toImage() == QIcon(resource).pixmap(32, 32).toImage();
     }
 
-private slots:
     // Whether the list's catalogue on disk, as a session after a crash would read it, holds path.
     static bool catalogueHolds(const PhotoView *list, const QString &path)
     {
@@ -117,6 +116,29 @@ private slots:
         return false;
     }
 
+    // A calibration of size, 10x, at unitsPerPixel micrometres a pixel; it becomes current.
+    static Calibration addCalibration(const QSize &size, double unitsPerPixel)
+    {
+        CalibrationRequest request;
+        request.linePixels = 1000;
+        request.lengthText = QString::number(1000 * unitsPerPixel);
+        request.unit = LengthUnit::Micrometre;
+        request.name = "10x";
+        request.pictureSize = size;
+        Calibration made;
+        if (CalibrationStore::shared()->add(request, &made) != CalibrationRefusal::None)
+            qWarning("calibration refused");
+        return made;
+    }
+
+    // The longest white run in the live picture's lower half: the scale bar's length.
+    int liveBar() const
+    {
+        const QImage picture = ui().frameLabel->pixmap(Qt::ReturnByValue).toImage();
+        return WhiteRuns::inRows(picture, picture.height() / 2, picture.height());
+    }
+
+private slots:
     void initTestCase() { TestEnvironment::setIdentity(); }
 
     void init()
@@ -215,24 +237,6 @@ private slots:
         // On disk while the program runs, so that a crash cannot lose it from the list.
         QTRY_VERIFY_WITH_TIMEOUT(catalogueHolds(ui().PhotolistView, path), 5000);
     }
-
-    // A calibration of size, 10x, at unitsPerPixel micrometres a pixel; it becomes current.
-    static Calibration addCalibration(const QSize &size, double unitsPerPixel)
-    {
-        CalibrationRequest request;
-        request.linePixels = 1000;
-        request.lengthText = QString::number(1000 * unitsPerPixel);
-        request.unit = LengthUnit::Micrometre;
-        request.name = "10x";
-        request.pictureSize = size;
-        Calibration made;
-        if (CalibrationStore::shared()->add(request, &made) != CalibrationRefusal::None)
-            qWarning("calibration refused");
-        return made;
-    }
-
-    QImage livePicture() const { return ui().frameLabel->pixmap(Qt::ReturnByValue).toImage(); }
-    int liveBar() const { return WhiteRuns::inRows(livePicture(), livePicture().height() / 2, livePicture().height()); }
 
     void scaleBar_onTheLiveViewAndInThePhotoWithItsCalibration()
     {
