@@ -154,6 +154,7 @@ private:
 
     QJsonObject call(const QJsonObject &request, int timeoutMs = 10000) { return app->call(request, timeoutMs); }
     QJsonObject state(const QString &name) { return call({{"cmd", "state"}, {"name", name}}); }
+    // False also when there is no such object.
     bool isShown(const QString &name) { return state(name).value("visible").toBool(); }
     int count(const QString &name) { return state(name).value("count").toInt(-1); }
     QJsonArray items(const QString &name) { return call({{"cmd", "items"}, {"name", name}}).value("items").toArray(); }
@@ -371,8 +372,7 @@ private slots:
         QVERIFY(state("actionPhoto").value("enabled").toBool());
         QVERIFY(state("actionVideo").value("enabled").toBool());
         QVERIFY(state("actionTimer").value("enabled").toBool());
-        QVERIFY(!call({{"cmd", "find"}, {"name", "=" + noCameraText}}).value("found").toBool()
-                || !isShown("=" + noCameraText));
+        QVERIFY(!isShown("=" + noCameraText));
         // The default capture folders exist from the start.
         QVERIFY(QFileInfo(photoDir()).isDir());
         QVERIFY(QFileInfo(videoDir()).isDir());
@@ -453,9 +453,7 @@ private slots:
         REQUIRE_OK(call({{"cmd", "trigger"}, {"name", "MyTimer/startButton"}}));
         QTRY_VERIFY_WITH_TIMEOUT(state("MyTimer/cancelButton").value("enabled").toBool(), 3000);
         // The dialog closes itself after the third photo.
-        QTRY_VERIFY_WITH_TIMEOUT(!call({{"cmd", "find"}, {"name", "MyTimer"}}).value("found").toBool()
-                                     || !isShown("MyTimer"),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isShown("MyTimer"), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(count("PhotolistView"), 4, 5000);
         photos = listedPaths("PhotolistView");
         QCOMPARE(QDir(photoDir()).entryList({"*.jpg"}, QDir::Files).size(), 4);
@@ -540,8 +538,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("text").toString(),
                                   QString("The Image has been modified.\nDo you want to save the changes?"), 5000);
         REQUIRE_OK(call({{"cmd", "answer"}, {"button", "Discard"}}));
-        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "PreviewWindow"}}).value("found").toBool()
-                    || !isShown("PreviewWindow"));
+        QTRY_VERIFY(!isShown("PreviewWindow"));
         // The pen styles are kept for the next preview window.
         QFile penStyle(configDir() + "/Quorvane/QuorvanePenStyle.dat");
         QVERIFY2(penStyle.open(QIODevice::ReadOnly), qPrintable(penStyle.fileName()));
@@ -569,14 +566,12 @@ private slots:
         REQUIRE_OK(call({{"cmd", "set"}, {"name", "CalibrationDialog/nameEdit"}, {"value", "10x"}}));
         screenshot("calibration-dialog");
         REQUIRE_OK(call({{"cmd", "answer"}, {"button", "accept"}}));
-        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "CalibrationDialog"}}).value("found").toBool()
-                    || !isShown("CalibrationDialog"));
+        QTRY_VERIFY(!isShown("CalibrationDialog"));
         QCOMPARE(state("PreviewWindow/calibrationCombo").value("text").toString(), QString("10x"));
         // The calibration line is not kept: the window closes without asking.
         QCOMPARE(state("PreviewWindow/view").value("sceneItems").toInt(), 1);
         REQUIRE_OK(call({{"cmd", "close"}, {"name", "PreviewWindow"}}));
-        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "PreviewWindow"}}).value("found").toBool()
-                    || !isShown("PreviewWindow"));
+        QTRY_VERIFY(!isShown("PreviewWindow"));
 
         // The scale bar on the live view, burned into the next photo.
         QCOMPARE(state("actionScaleBarInfo").value("text").toString(), QString("Calibration: 10x"));
@@ -625,8 +620,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(call({{"cmd", "modal"}}).value("modal").toObject().value("text").toString(),
                                   QString("The Image has been modified.\nDo you want to save the changes?"), 5000);
         REQUIRE_OK(call({{"cmd", "answer"}, {"button", "Discard"}}));
-        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "PreviewWindow"}}).value("found").toBool()
-                    || !isShown("PreviewWindow"));
+        QTRY_VERIFY(!isShown("PreviewWindow"));
     }
 
     void video_playsToItsEndAgainAndFullScreen()
@@ -854,8 +848,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isShown("PreviewWindow"), 5000);
         QCOMPARE(state("PreviewWindow/calibrationCombo").value("text").toString(), QString("10x"));
         REQUIRE_OK(call({{"cmd", "close"}, {"name", "PreviewWindow"}}));
-        QTRY_VERIFY(!call({{"cmd", "find"}, {"name", "PreviewWindow"}}).value("found").toBool()
-                    || !isShown("PreviewWindow"));
+        QTRY_VERIFY(!isShown("PreviewWindow"));
 
         REQUIRE_OK(call({{"cmd", "close"}, {"name", "MainWindow"}}));
         QVERIFY(app->waitForExit(30000));
