@@ -2,6 +2,7 @@
 
 #include "annotate/diagramscene.h"
 #include "annotate/measureitem.h"
+#include "common/atomicfile.h"
 #include "common/calibrationstore.h"
 #include "common/photocalibrations.h"
 
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -266,13 +266,7 @@ void MeasurementDock::sceneSelectionChanged()
 
 bool MeasurementDock::writeCsv(const QString &fileName, QString *error) const
 {
-    QSaveFile file(fileName);
-    const QByteArray text = MeasurementExport::csv(rows()).toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return AtomicFile::write(MeasurementExport::csv(rows()).toUtf8(), fileName, error);
 }
 
 void MeasurementDock::exportCsv()

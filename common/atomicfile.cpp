@@ -35,6 +35,21 @@ bool AtomicFile::writeImage(const QImage &image, const QString &path, int qualit
     return true;
 }
 
+bool AtomicFile::write(const QByteArray &data, const QString &path, QString *reason)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(reason, file.errorString());
+    if (file.write(data) != data.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(reason, why);
+    }
+    if (!file.commit())
+        return fail(reason, file.errorString());
+    return true;
+}
+
 bool AtomicFile::copy(const QString &source, const QString &target, QString *reason)
 {
     QFile in(source);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -13,6 +14,8 @@ public:
     // Writes image to path in the format the path's suffix names, at quality (-1 for the
     // format's default). On failure returns false and, when reason is given, says why.
     static bool writeImage(const QImage &image, const QString &path, int quality = -1, QString *reason = nullptr);
+    // Writes data to path. On failure returns false and, when reason is given, says why.
+    static bool write(const QByteArray &data, const QString &path, QString *reason = nullptr);
     // Copies the file at source to target, replacing a target that exists only with the
     // whole copy. On failure returns false and, when reason is given, says why.
     static bool copy(const QString &source, const QString &target, QString *reason = nullptr);

@@ -35,14 +35,15 @@ private:
 private slots:
     void onAFullDisk_theOldFileStaysAndNothingElseIsLeft_data()
     {
-        QTest::addColumn<bool>("copy");
-        QTest::addRow("picture") << false;
-        QTest::addRow("copy") << true;
+        QTest::addColumn<QString>("how");
+        QTest::addRow("picture") << "picture";
+        QTest::addRow("copy") << "copy";
+        QTest::addRow("bytes") << "bytes";
     }
 
     void onAFullDisk_theOldFileStaysAndNothingElseIsLeft()
     {
-        QFETCH(bool, copy);
+        QFETCH(QString, how);
         ScratchDisk disk;
         if (!disk.mount(512 * 1024))
             QSKIP(qPrintable(disk.error()));
@@ -58,8 +59,13 @@ private slots:
         old.close();
 
         QString reason;
-        const bool written = copy ? AtomicFile::copy(source, target, &reason)
-                                  : AtomicFile::writeImage(noisyPicture(), target, -1, &reason);
+        bool written = false;
+        if (how == "copy")
+            written = AtomicFile::copy(source, target, &reason);
+        else if (how == "bytes")
+            written = AtomicFile::write(contents(source), target, &reason);
+        else
+            written = AtomicFile::writeImage(noisyPicture(), target, -1, &reason);
         QVERIFY(!written);
         QVERIFY(!reason.isEmpty());
         QCOMPARE(contents(target), QByteArray("the old file"));
@@ -104,6 +110,9 @@ private slots:
         old.close();
         QVERIFY(AtomicFile::copy(source, target));
         QCOMPARE(contents(target), bytes);
+        QVERIFY(AtomicFile::write("new", target));
+        QCOMPARE(contents(target), QByteArray("new"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"source.bin", "target.bin"}));
 
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::blue);
