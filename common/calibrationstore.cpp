@@ -1,10 +1,7 @@
 #include "common/calibrationstore.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QSaveFile>
+#include "common/jsonlines.h"
+
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -14,7 +11,6 @@ namespace {
 
 // Far more than anyone keeps; a larger file is damaged, and only its start is read.
 const qint64 kMaxStoreBytes = 4 * 1024 * 1024;
-const int kMaxLineBytes = 64 * 1024;
 
 } // namespace
 
@@ -47,17 +43,7 @@ QString CalibrationStore::defaultPath()
 
 void CalibrationStore::load()
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.read(kMaxStoreBytes);
-    for (const QByteArray &line : data.split('\n')) {
-        if (line.trimmed().isEmpty() || line.size() > kMaxLineBytes)
-            continue;
-        const QJsonDocument document = QJsonDocument::fromJson(line);
-        if (!document.isObject())
-            continue;
-        const QJsonObject object = document.object();
+    for (const QJsonObject &object : JsonLines::read(m_path, kMaxStoreBytes)) {
         if (object.contains("current")) {
             m_currentId = object.value("current").toString();
             continue;
@@ -73,22 +59,14 @@ void CalibrationStore::load()
 
 bool CalibrationStore::save()
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     // Written beside the old file and renamed over it: a full disk keeps the old store.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_saveError = file.errorString();
-        return false;
-    }
-    QByteArray data;
+    QList<QJsonObject> entries;
     if (!m_currentId.isEmpty())
-        data += QJsonDocument(QJsonObject{{"current", m_currentId}}).toJson(QJsonDocument::Compact) + '\n';
+        entries.append(QJsonObject{{"current", m_currentId}});
     for (const Calibration &calibration : qAsConst(m_calibrations))
-        data += QJsonDocument(calibration.toJson()).toJson(QJsonDocument::Compact) + '\n';
-    if (file.write(data) != data.size() || !file.commit()) {
-        m_saveError = file.errorString();
+        entries.append(calibration.toJson());
+    if (!JsonLines::write(m_path, entries, &m_saveError))
         return false;
-    }
     m_saveError.clear();
     return true;
 }

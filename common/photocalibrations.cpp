@@ -1,24 +1,22 @@
 #include "common/photocalibrations.h"
 
+#include "common/jsonlines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
 // A damaged file is read no further than this; one record takes a few hundred bytes.
 const qint64 kMaxFileBytes = 64 * 1024 * 1024;
-const int kMaxLineBytes = 64 * 1024;
 
-QByteArray recordLine(const QString &photoPath, const std::optional<Calibration> &calibration)
+QJsonObject recordOf(const QString &photoPath, const std::optional<Calibration> &calibration)
 {
-    const QJsonObject record{{"photo", photoPath},
-                             {"calibration", calibration ? QJsonValue(calibration->toJson()) : QJsonValue()}};
-    return QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
+    return QJsonObject{{"photo", photoPath},
+                       {"calibration", calibration ? QJsonValue(calibration->toJson()) : QJsonValue()}};
 }
 
 } // namespace
@@ -50,17 +48,9 @@ QString PhotoCalibrations::defaultPath()
 
 void PhotoCalibrations::load()
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.read(kMaxFileBytes);
-    for (const QByteArray &line : data.split('\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        ++m_lines;
-        if (line.size() > kMaxLineBytes)
-            continue;
-        const QJsonObject record = QJsonDocument::fromJson(line).object();
+    const QList<QJsonObject> records = JsonLines::read(m_path, kMaxFileBytes);
+    m_lines = records.size();
+    for (const QJsonObject &record : records) {
         const QString photo = record.value("photo").toString();
         const QJsonValue calibration = record.value("calibration");
         if (photo.isEmpty())
@@ -77,19 +67,14 @@ void PhotoCalibrations::load()
 
 bool PhotoCalibrations::compact()
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly)) {
-        for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
-            file.write(recordLine(it.key(), it.value()));
-        if (file.commit()) {
-            m_lines = m_records.size();
-            m_error.clear();
-            return true;
-        }
-    }
-    m_error = file.errorString();
-    return false;
+    QList<QJsonObject> records;
+    for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
+        records.append(recordOf(it.key(), it.value()));
+    if (!JsonLines::write(m_path, records, &m_error))
+        return false;
+    m_lines = m_records.size();
+    m_error.clear();
+    return true;
 }
 
 bool PhotoCalibrations::updateCalibration(const Calibration &calibration)
@@ -119,7 +104,7 @@ bool PhotoCalibrations::remember(const QString &photoPath, const std::optional<C
     m_records.insert(photoPath, calibration);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QFile file(m_path);
-    const QByteArray line = recordLine(photoPath, calibration);
+    const QByteArray line = JsonLines::line(recordOf(photoPath, calibration));
     // A line cut off by a full disk is skipped when read, and the next one stands alone.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_error = file.errorString();
