@@ -76,7 +76,7 @@ MeasurementDock::MeasurementDock(DiagramScene *scene, QUndoStack *undoStack, std
     connect(m_copyButton, &QPushButton::clicked, this, &MeasurementDock::copyTable);
     connect(undoStack, &QUndoStack::indexChanged, this, &MeasurementDock::refresh);
     connect(scene, &QGraphicsScene::selectionChanged, this, &MeasurementDock::sceneSelectionChanged);
-    connect(CalibrationStore::shared(), &CalibrationStore::changed, this, &MeasurementDock::fillCalibrations);
+    connect(CalibrationStore::shared(), &CalibrationStore::changed, this, &MeasurementDock::calibrationsChanged);
 
     retranslateUi();
 }
@@ -109,11 +109,6 @@ void MeasurementDock::setPhoto(const QString &path, const QSize &size)
     std::optional<Calibration> recorded = PhotoCalibrations::shared()->calibrationOf(path);
     if (recorded && !recorded->fits(size))
         recorded.reset();
-    if (recorded) {
-        // A calibration renamed since keeps its new name.
-        if (const std::optional<Calibration> stored = CalibrationStore::shared()->find(recorded->id))
-            recorded = stored;
-    }
     m_calibration = recorded;
     fillCalibrations();
     applyScale();
@@ -158,6 +153,11 @@ void MeasurementDock::fillCalibrations()
     for (const Calibration &calibration : qAsConst(offered))
         m_calibrationCombo->addItem(calibration.name, calibration.id);
     m_calibrationCombo->setCurrentIndex(m_calibration ? m_calibrationCombo->findData(m_calibration->id) : 0);
+}
+
+void MeasurementDock::calibrationsChanged()
+{
+    fillCalibrations();
     // Names shown in the table follow a rename.
     if (m_calibration && m_scale.calibrationName() != m_calibration->name)
         applyScale();

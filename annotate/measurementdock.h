@@ -6,7 +6,6 @@
 #include "common/prompts.h"
 
 #include <QDockWidget>
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -71,7 +70,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Offers the calibrations that fit the photo, the photo's own (under its current
+    // name, also when deleted) chosen.
     void fillCalibrations();
+    // Follows a change in the store: the offer, and the photo's calibration's name.
+    void calibrationsChanged();
     void calibrationChosen(int index);
     void rowSelected();
     void sceneSelectionChanged();
