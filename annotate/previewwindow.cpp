@@ -44,6 +44,18 @@ const int kDrawingButtonId = 0;
 const int kMeasureButtonId = 1;
 const int kNoteButtonId = 2;
 
+// Adds the checkable entry of a tool for mode to menu and to the menu's tools.
+QAction *addToolEntry(QMenu *menu, QActionGroup *tools, const char *name, const QString &icon,
+                      DiagramScene::Mode mode)
+{
+    QAction *action = menu->addAction(QIcon(icon), QString());
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setData(int(mode));
+    tools->addAction(action);
+    return action;
+}
+
 } // namespace
 
 PreviewWindow::PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
@@ -202,16 +214,11 @@ void PreviewWindow::createToolBars()
     // The Drawing button: its body applies the current drawing tool, its arrow opens
     // the tool menu.
     drawingToolGroup = new QActionGroup(this);
-    connect(drawingToolGroup, &QActionGroup::triggered, this, &PreviewWindow::DrawToolChanged);
+    connect(drawingToolGroup, &QActionGroup::triggered, this, &PreviewWindow::toolChosen);
     auto *drawingMenu = new QMenu(this);
     drawingMenu->setObjectName("drawingMenu");
     auto addDrawingTool = [&](const char *name, const QString &icon, DiagramScene::Mode mode) {
-        QAction *action = drawingMenu->addAction(QIcon(icon), QString());
-        action->setObjectName(name);
-        action->setCheckable(true);
-        action->setData(int(mode));
-        drawingToolGroup->addAction(action);
-        return action;
+        return addToolEntry(drawingMenu, drawingToolGroup, name, icon, mode);
     };
     QAction *lineTool = addDrawingTool("actionLine", ":/images/linepointer.png", DiagramScene::LineMode);
     addDrawingTool("actionArrow", ":/images/arrow.png", DiagramScene::ArrowMode);
@@ -278,7 +285,7 @@ void PreviewWindow::createToolBars()
 
     lineTool->setChecked(true);
     drawingAction->setData(lineTool->data());
-    DrawToolChanged(lineTool);
+    toolChosen(lineTool);
 }
 
 void PreviewWindow::createMeasureButton()
@@ -286,18 +293,13 @@ void PreviewWindow::createMeasureButton()
     // The Measure button works as the Drawing button: its body applies the current
     // measuring tool, its arrow opens the menu of tools, calibration and properties.
     measureToolGroup = new QActionGroup(this);
-    connect(measureToolGroup, &QActionGroup::triggered, this, &PreviewWindow::MeasureToolChanged);
+    connect(measureToolGroup, &QActionGroup::triggered, this, &PreviewWindow::toolChosen);
     auto *menu = new QMenu(this);
     menu->setObjectName("measureMenu");
     // The scale bar entry tells in its tool tip why it cannot be used.
     menu->setToolTipsVisible(true);
     auto addTool = [&](const char *name, const QString &icon, DiagramScene::Mode mode) {
-        QAction *action = menu->addAction(QIcon(icon), QString());
-        action->setObjectName(name);
-        action->setCheckable(true);
-        action->setData(int(mode));
-        measureToolGroup->addAction(action);
-        return action;
+        return addToolEntry(menu, measureToolGroup, name, icon, mode);
     };
     QAction *lengthTool = addTool("actionMeasureLine", ":/images/measure_line.png", DiagramScene::MeasureLineMode);
     addTool("actionMeasureRectangle", ":/images/measure_rect.png", DiagramScene::MeasureRectangleMode);
@@ -406,15 +408,16 @@ DrawingProperty *PreviewWindow::senderProperty() const
     return action->data().value<DrawingProperty *>();
 }
 
-void PreviewWindow::DrawToolChanged(QAction *action)
+void PreviewWindow::toolChosen(QAction *tool)
 {
-    drawingButton->defaultAction()->setData(action->data());
-    for (QAction *tool : drawingToolGroup->actions()) {
-        QFont font = tool->font();
-        font.setWeight(tool->isChecked() ? QFont::Bold : QFont::Normal);
-        tool->setFont(font);
+    QToolButton *button = tool->actionGroup() == measureToolGroup ? measureButton : drawingButton;
+    button->defaultAction()->setData(tool->data());
+    for (QAction *entry : tool->actionGroup()->actions()) {
+        QFont font = entry->font();
+        font.setWeight(entry->isChecked() ? QFont::Bold : QFont::Normal);
+        entry->setFont(font);
     }
-    editToolsGroupClicked(kDrawingButtonId);
+    editToolsGroupClicked(editToolsGroup->id(button));
 }
 
 void PreviewWindow::editToolsGroupClicked(int id)
@@ -430,17 +433,6 @@ void PreviewWindow::editToolsGroupClicked(int id)
     }
     if (auto *button = qobject_cast<QToolButton *>(editToolsGroup->button(id)))
         button->defaultAction()->setChecked(true);
-}
-
-void PreviewWindow::MeasureToolChanged(QAction *action)
-{
-    measureButton->defaultAction()->setData(action->data());
-    for (QAction *tool : measureToolGroup->actions()) {
-        QFont font = tool->font();
-        font.setWeight(tool->isChecked() ? QFont::Bold : QFont::Normal);
-        tool->setFont(font);
-    }
-    editToolsGroupClicked(kMeasureButtonId);
 }
 
 void PreviewWindow::startCalibration()
@@ -475,7 +467,7 @@ void PreviewWindow::calibrationMade(const Calibration &calibration, CalibrationR
     measurementDock->useCalibration(calibration);
     QAction *lengthTool = findChild<QAction *>("actionMeasureLine");
     lengthTool->setChecked(true);
-    MeasureToolChanged(lengthTool);
+    toolChosen(lengthTool);
 }
 
 void PreviewWindow::showCalibrations()

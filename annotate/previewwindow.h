@@ -93,7 +93,9 @@ private slots:
     void copyFileUrl();
     void priorPic();
     void nextPic();
-    void DrawToolChanged(QAction *action);
+    // Makes tool (of the Drawing or the Measure menu) the one its button applies, shows
+    // it bold in the menu, and applies it.
+    void toolChosen(QAction *tool);
     void editToolsGroupClicked(int id);
     void penStyleChanged(int index);
     void penWidthChanged(int w);
@@ -101,7 +103,6 @@ private slots:
     void textColorChange();
     void handleFontChange();
     void setScaleValue(int value);
-    void MeasureToolChanged(QAction *action);
     // Lets the next drag draw a line over a known distance.
     void startCalibration();
     // Asks for the known length of the line (the dialog makes the calibration).
