@@ -33,6 +33,7 @@ MeasureItem::MeasureItem(const Measurement &measurement, const DrawingProperty &
       m_serial(++nextSerial)
 {
     setFlag(ItemIsSelectable);
+    m_geometry = outline();
     relabel();
 }
 
@@ -40,6 +41,7 @@ void MeasureItem::setPoint(int index, const QPointF &point)
 {
     prepareGeometryChange();
     m_measurement.setPoint(index, point);
+    m_geometry = outline();
     relabel();
 }
 
@@ -74,7 +76,7 @@ void MeasureItem::relabel()
     m_label->setText(m_measurement.label(m_scale));
 }
 
-QPainterPath MeasureItem::geometry() const
+QPainterPath MeasureItem::outline() const
 {
     const QVector<QPointF> p = m_measurement.points();
     QPainterPath path;
@@ -116,25 +118,25 @@ QPainterPath MeasureItem::geometry() const
 QRectF MeasureItem::boundingRect() const
 {
     const qreal grow = m_pen.widthF() / 2.0 + 2.0;
-    return geometry().controlPointRect().adjusted(-grow, -grow, grow, grow);
+    return m_geometry.controlPointRect().adjusted(-grow, -grow, grow, grow);
 }
 
 QPainterPath MeasureItem::shape() const
 {
     QPainterPathStroker stroker;
     stroker.setWidth(qMax<qreal>(m_pen.widthF(), 1.0) + 4.0);
-    return stroker.createStroke(geometry());
+    return stroker.createStroke(m_geometry);
 }
 
 void MeasureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     painter->setPen(m_pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawPath(geometry());
+    painter->drawPath(m_geometry);
     if (option->state & QStyle::State_Selected) {
-        QPen outline(Qt::black, 0, Qt::DashLine);
-        outline.setCosmetic(true);
-        painter->setPen(outline);
+        QPen frame(Qt::black, 0, Qt::DashLine);
+        frame.setCosmetic(true);
+        painter->setPen(frame);
         painter->drawRect(boundingRect());
     }
 }

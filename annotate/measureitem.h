@@ -4,6 +4,7 @@
 #include "common/measurescale.h"
 
 #include <QGraphicsObject>
+#include <QPainterPath>
 #include <QPen>
 
 class DrawingProperty;
@@ -41,9 +42,11 @@ public:
 private:
     void relabel();
     // The outline of the measurement's geometry, without the pen's width.
-    QPainterPath geometry() const;
+    QPainterPath outline() const;
 
     Measurement m_measurement;
+    // outline(), made again only when a point moves: painting and the scene ask often.
+    QPainterPath m_geometry;
     QPen m_pen;
     MeasureScale m_scale;
     MeasureLabel *m_label;
