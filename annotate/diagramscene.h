@@ -62,7 +62,6 @@ public:
     // The scale of the picture: new measurements take it, and every measurement and
     // scale bar made before (also those undone) is relabelled with it.
     void setMeasureScale(const MeasureScale &scale);
-    MeasureScale currentMeasureScale() const { return measureScale; }
     // The measurement being drawn (an angle between its clicks); null when none.
     MeasureItem *unfinishedMeasurement() const { return measureItem; }
 
@@ -89,7 +88,7 @@ private:
     void pushAdd(QGraphicsItem *item);
     // The topmost note at pos, or null.
     DiagramTextItem *noteAt(const QPointF &pos) const;
-    // Whether the mode is one of the measuring modes or calibration.
+    // Whether the mode is one of the measuring modes (calibration is not).
     bool isMeasuring() const;
     // A press, move and release in a measuring mode or calibration (picture coordinates).
     void measurePress(const QPointF &pos);

@@ -9,7 +9,8 @@ namespace {
 
 QString csvCell(const QString &cell)
 {
-    if (!cell.contains(QRegularExpression("[,\"\r\n]")))
+    static const QRegularExpression needsQuotes("[,\"\r\n]");
+    if (!cell.contains(needsQuotes))
         return cell;
     QString quoted = cell;
     quoted.replace('"', "\"\"");
@@ -19,7 +20,8 @@ QString csvCell(const QString &cell)
 QString tabCell(const QString &cell)
 {
     QString plain = cell;
-    plain.replace(QRegularExpression("[\t\r\n]"), " ");
+    static const QRegularExpression breaks("[\t\r\n]");
+    plain.replace(breaks, " ");
     return plain;
 }
 
