@@ -217,6 +217,7 @@ private slots:
         QCOMPARE(current->unitsPerPixel, 0.001);
         QCOMPARE(current->referenceSize, sizes.at(0));
         QCOMPARE(current->magnification, 10.0);
+        QVERIFY(PhotoCalibrations::shared()->calibrationOf(photoPath(0)));
         QCOMPARE(PhotoCalibrations::shared()->calibrationOf(photoPath(0))->id, current->id);
         QCOMPARE(w->measurements()->scale().unitsPerPixel(), 0.001);
         // Measuring lengths follows at once.
@@ -378,10 +379,12 @@ private slots:
 
         restart();
         first = open(0);
+        QVERIFY(first->measurements()->calibration());
         QCOMPARE(first->measurements()->calibration()->id, ten.id);
         QCOMPARE(first->measurements()->scale().unitsPerPixel(), 0.001);
         QCOMPARE(comboTexts(first), QStringList({"None (pixels)", "10x"}));
         // The current one is the last made, but each photo keeps its own.
+        QVERIFY(CalibrationStore::shared()->current());
         QCOMPARE(CalibrationStore::shared()->current()->name, QString("wide"));
 
         // Measured in pixels from now on, also after the next start.
@@ -408,12 +411,14 @@ private slots:
 
         dialog->select(ten.id);
         dialog->findChild<QPushButton *>("currentButton")->click();
+        QVERIFY(CalibrationStore::shared()->current());
         QCOMPARE(CalibrationStore::shared()->current()->id, ten.id);
 
         auto *nameEdit = dialog->findChild<QLineEdit *>("nameEdit");
         nameEdit->setText("4X");
         dialog->findChild<QPushButton *>("renameButton")->click();
         QCOMPARE(dialog->errorText(), calibrationRefusalText(CalibrationRefusal::NameTaken));
+        QVERIFY(CalibrationStore::shared()->find(ten.id));
         QCOMPARE(CalibrationStore::shared()->find(ten.id)->name, QString("10x"));
         nameEdit->setText("10x Plan");
         dialog->findChild<QPushButton *>("renameButton")->click();

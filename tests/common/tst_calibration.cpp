@@ -207,6 +207,7 @@ private slots:
 
         QCOMPARE(store.add(request(pixels, length, unit, name, picture)), refusal);
         QCOMPARE(store.calibrations().size(), 1);
+        QVERIFY(store.current());
         QCOMPARE(store.current()->name, QString("10x"));
         QCOMPARE(readAll(storePath()), before);
         QCOMPARE(changed.count(), 0);
@@ -224,6 +225,7 @@ private slots:
         QCOMPARE(made.unitsPerPixel, 0.001);
         QCOMPARE(made.referenceSize, QSize(2592, 1944));
         QCOMPARE(made.magnification, 10.0);
+        QVERIFY(store.current());
         QCOMPARE(store.current()->id, made.id);
         QCOMPARE(changed.count(), 1);
 
@@ -233,6 +235,7 @@ private slots:
         QCOMPARE(store.add(typed, &made), CalibrationRefusal::None);
         QCOMPARE(made.magnification, 45.0);
         QCOMPARE(made.unitsPerPixel, 0.25);
+        QVERIFY(store.current());
         QCOMPARE(store.current()->name, QString("40x"));
     }
 
@@ -258,6 +261,7 @@ private slots:
         QCOMPARE(again.calibrations().at(0).magnification, 4.0);
         QCOMPARE(again.calibrations().at(1).name, QString("loupe"));
         QCOMPARE(again.calibrations().at(1).unit, LengthUnit::Inch);
+        QVERIFY(again.current());
         QCOMPARE(again.current()->id, keptId);
 
         // Deleting the current one leaves none current, also after a restart.
@@ -274,9 +278,11 @@ private slots:
         QCOMPARE(store.add(request(1000, "4", LengthUnit::Millimetre, "4x")), CalibrationRefusal::None);
         QCOMPARE(store.rename(ten.id, " "), CalibrationRefusal::NameEmpty);
         QCOMPARE(store.rename(ten.id, "4X"), CalibrationRefusal::NameTaken);
+        QVERIFY(store.find(ten.id));
         QCOMPARE(store.find(ten.id)->name, QString("10x"));
         // Its own name in another case is no clash.
         QCOMPARE(store.rename(ten.id, "10X"), CalibrationRefusal::None);
+        QVERIFY(CalibrationStore(storePath()).find(ten.id));
         QCOMPARE(CalibrationStore(storePath()).find(ten.id)->name, QString("10X"));
     }
 
@@ -304,6 +310,7 @@ private slots:
         for (const Calibration &c : store.calibrations())
             names << c.name;
         QCOMPARE(names, QStringList({"10x", "4x"}));
+        QVERIFY(store.current());
         QCOMPARE(store.current()->id, QString("other"));
 
         // A current entry naming a calibration that is not there leaves none current.
@@ -321,6 +328,7 @@ private slots:
         QCOMPARE(store.add(request(1000, "1", LengthUnit::Millimetre, "10x"), &made), CalibrationRefusal::NotSaved);
         QVERIFY(!store.saveError().isEmpty());
         // It still holds for this run.
+        QVERIFY(store.current());
         QCOMPARE(store.current()->id, made.id);
     }
 
@@ -336,6 +344,7 @@ private slots:
             QVERIFY(records.remember(QString::fromUtf8("/photos/ü, \"q\".jpg"), ten));
         }
         PhotoCalibrations records(recordsPath());
+        QVERIFY(records.calibrationOf("/photos/a.jpg"));
         QCOMPARE(records.calibrationOf("/photos/a.jpg")->id, QString("four"));
         QVERIFY(records.hasRecord("/photos/b.jpg"));
         QVERIFY(!records.calibrationOf("/photos/b.jpg"));
@@ -357,8 +366,11 @@ private slots:
             QVERIFY(records.updateCalibration(renamed));
         }
         PhotoCalibrations records(recordsPath());
+        QVERIFY(records.calibrationOf("/photos/a.jpg"));
         QCOMPARE(records.calibrationOf("/photos/a.jpg")->name, QString("10x Plan"));
+        QVERIFY(records.calibrationOf("/photos/c.jpg"));
         QCOMPARE(records.calibrationOf("/photos/c.jpg")->name, QString("10x Plan"));
+        QVERIFY(records.calibrationOf("/photos/b.jpg"));
         QCOMPARE(records.calibrationOf("/photos/b.jpg")->name, QString("4x"));
     }
 
@@ -383,7 +395,9 @@ private slots:
             QVERIFY(records.remember("/photos/b.jpg", ten));
         }
         PhotoCalibrations records(recordsPath());
+        QVERIFY(records.calibrationOf("/photos/a.jpg"));
         QCOMPARE(records.calibrationOf("/photos/a.jpg")->name, QString("10x"));
+        QVERIFY(records.calibrationOf("/photos/b.jpg"));
         QCOMPARE(records.calibrationOf("/photos/b.jpg")->name, QString("10x"));
     }
 
@@ -399,9 +413,11 @@ private slots:
         }
         const int linesBefore = readAll(recordsPath()).count('\n');
         PhotoCalibrations records(recordsPath());
+        QVERIFY(records.calibrationOf("/photos/a.jpg"));
         QCOMPARE(records.calibrationOf("/photos/a.jpg")->id, QString("four"));
         QCOMPARE(readAll(recordsPath()).count('\n'), 2);
         QVERIFY(linesBefore > 100);
+        QVERIFY(PhotoCalibrations(recordsPath()).calibrationOf("/photos/b.jpg"));
         QCOMPARE(PhotoCalibrations(recordsPath()).calibrationOf("/photos/b.jpg")->id, QString("ten"));
     }
 };
