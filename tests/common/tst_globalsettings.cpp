@@ -45,6 +45,7 @@ private slots:
         QCOMPARE(s->stillSize, QSize(0, 0));
         QCOMPARE(s->showCrossing, true);
         QCOMPARE(s->showDateTime, false);
+        QCOMPARE(s->showScaleBar, false);
         QCOMPARE(s->systemMagnification, 0.0f);
         QCOMPARE(s->lastDeviceType, 0);
         QCOMPARE(s->iconFile, QString("mainicon.png"));
@@ -61,7 +62,7 @@ private slots:
         QVERIFY(QDir(configDir).exists());
     }
 
-    void saveThenLoad_keepsAllNineValues()
+    void saveThenLoad_keepsEveryValue()
     {
         GlobalSettings *s = GlobalSettings::instance();
         s->setVideoDir("/tmp/brennic-videos");
@@ -72,6 +73,7 @@ private slots:
         s->videoSize = QSize(1920, 1080);
         s->stillSize = QSize(2592, 1944);
         s->showDateTime = true;
+        s->showScaleBar = true;
         s->lastDeviceType = 7;
         s->saveSettings();
 
@@ -85,6 +87,7 @@ private slots:
         QCOMPARE(s->videoSize, QSize(1920, 1080));
         QCOMPARE(s->stillSize, QSize(2592, 1944));
         QCOMPARE(s->showDateTime, true);
+        QCOMPARE(s->showScaleBar, true);
         QCOMPARE(s->lastDeviceType, 7);
         // The defaults are created even when other folders are stored.
         QVERIFY(QDir(documents() + "/Quorvex_Photo").exists());
@@ -94,9 +97,11 @@ private slots:
     void storeIsFoundUnderIdentityNames()
     {
         GlobalSettings::instance()->language = "Language_French";
+        GlobalSettings::instance()->showScaleBar = true;
         GlobalSettings::instance()->saveSettings();
         QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Settings");
         QCOMPARE(store.value("Language").toString(), QString("Language_French"));
+        QCOMPARE(store.value("ShowScaleBar").toString(), QString("true"));
     }
 
     void setDir_ignoresEmpty()
