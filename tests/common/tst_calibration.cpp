@@ -319,6 +319,19 @@ private slots:
         QCOMPARE(CalibrationStore(storePath()).calibrations().size(), 1);
     }
 
+    void store_makesItsFolderOnTheFirstWrite()
+    {
+        const QString path = dir.filePath("fresh/config/Calibrations.jsonl");
+        {
+            CalibrationStore store(path);
+            QCOMPARE(store.add(request(1000, "1", LengthUnit::Millimetre, "10x")), CalibrationRefusal::None);
+        }
+        CalibrationStore again(path);
+        QCOMPARE(again.calibrations().size(), 1);
+        QVERIFY(again.current());
+        QCOMPARE(again.current()->name, QString("10x"));
+    }
+
     void store_reportsAFailedWrite()
     {
         // A file stands where the store's folder would be, so nothing can be written.
