@@ -62,7 +62,7 @@ Player::Player(QWidget *parent, const QString &videoPath, std::shared_ptr<Prompt
     controls->setState(mediaPlayer->state());
     connect(controls, &PlayerControls::play, this, &Player::play);
     connect(controls, &PlayerControls::pause, mediaPlayer, &QMediaPlayer::pause);
-    connect(controls, &PlayerControls::stop, mediaPlayer, &QMediaPlayer::stop);
+    connect(controls, &PlayerControls::stop, this, &Player::stop);
     connect(controls, &PlayerControls::changeRate, mediaPlayer, &QMediaPlayer::setPlaybackRate);
     connect(controls, &PlayerControls::stop, videoView, QOverload<>::of(&QWidget::update));
     connect(mediaPlayer, &QMediaPlayer::stateChanged, controls, &PlayerControls::setState);
@@ -252,6 +252,14 @@ void Player::play()
     mediaPlayer->play();
 }
 
+void Player::stop()
+{
+    // Stopping reports the position 0, which a seek still being asked for would take
+    // for a dropped seek and move playback off the start again.
+    seekTargetMs = -1;
+    mediaPlayer->stop();
+}
+
 void Player::displayErrorMessage()
 {
     setStatusInfo(mediaPlayer->errorString());
@@ -261,6 +269,6 @@ void Player::closeEvent(QCloseEvent *event)
 {
     // A full-screen picture is a window of its own and would stay on the screen.
     videoView->setFullScreen(false);
-    mediaPlayer->stop();
+    stop();
     event->accept();
 }

@@ -52,6 +52,8 @@ protected:
 
 private:
     void retranslateUi();
+    // Stops playback, dropping a seek not carried out yet, so that Play starts at the start.
+    void stop();
     void updateDurationInfo(qint64 currentInfo);
     void setTrackInfo(const QString &info);
     void setStatusInfo(const QString &info);

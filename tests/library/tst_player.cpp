@@ -329,6 +329,27 @@ private slots:
         slider->setSliderDown(false);
     }
 
+    void stop_rightAfterASeek_playsAgainFromTheStart()
+    {
+        Player player(nullptr, recordedVideo);
+        QMediaPlayer *mediaPlayer = mediaPlayerOf(player);
+        QSlider *slider = sliderOf(player);
+        QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer->isSeekable(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer->position() > 0, 15000);
+        // Stopped before the backend has reported the seek to 15 s.
+        slider->setSliderDown(true);
+        slider->setSliderPosition(15);
+        slider->setSliderDown(false);
+        player.findChild<QToolButton *>("stopMediaButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(mediaPlayer->state(), QMediaPlayer::StoppedState, 5000);
+        QCOMPARE(mediaPlayer->position(), qint64(0));
+
+        player.findChild<QToolButton *>("playPauseButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(mediaPlayer->state(), QMediaPlayer::PlayingState, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(mediaPlayer->position() > 0, 15000);
+        QVERIFY2(mediaPlayer->position() < 10000, qPrintable(QString::number(mediaPlayer->position())));
+    }
+
     void close_stopsPlaybackAndOnlyHides()
     {
         auto *player = new Player(nullptr, recordedVideo);
