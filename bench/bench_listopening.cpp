@@ -9,9 +9,9 @@
 
 #include "automation/automationclient.h"
 #include "common/photo.h"
+#include "library/cataloguefile.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -136,15 +136,13 @@ int main(int argc, char **argv)
         }
         photos << new Photo(path);
     }
-    QFile catalogue(dataDir + "/PhotolistView.db");
-    if (!catalogue.open(QIODevice::WriteOnly))
-        return 1;
-    QDataStream out(&catalogue);
-    out << qint32(photos.size());
-    for (Photo *photo : qAsConst(photos))
-        out << *photo;
-    catalogue.close();
+    CatalogueFile catalogue(dataDir + "/PhotolistView.db");
+    const bool written = catalogue.write(photos);
     qDeleteAll(photos);
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(catalogue.path()), qPrintable(catalogue.errorString()));
+        return 1;
+    }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
