@@ -253,9 +253,11 @@ private:
         QImage picture;
         QVERIFY2(picture.load(path, "JPEG"), qPrintable(path));
         QCOMPARE(picture.size(), size);
-        // Its thumbnail: 144 wide, named after it, in the per-user data folder.
-        const QImage thumbnail(appDataDir() + "/" + QFileInfo(path).fileName());
-        QVERIFY2(!thumbnail.isNull(), qPrintable(appDataDir() + "/" + QFileInfo(path).fileName()));
+        // Its thumbnail: 144 wide, named after it, in the per-user data folder. It is made in
+        // the background, so it may come a little after the entry.
+        const QString thumbnailPath = appDataDir() + "/" + QFileInfo(path).fileName();
+        QImage thumbnail;
+        QTRY_VERIFY2_WITH_TIMEOUT(thumbnail.load(thumbnailPath), qPrintable(thumbnailPath), 10000);
         QCOMPARE(thumbnail.width(), 144);
     }
 
