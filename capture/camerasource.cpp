@@ -4,6 +4,7 @@
 #include "capture/streamcameradevice.h"
 #include "capture/virtualcamera.h"
 #include "capture/virtualcameracontrols.h"
+#include "platform/boundedcameradevice.h"
 #include "platform/sysfsdeviceregistry.h"
 #include "platform/v4l2cameracontrols.h"
 #include "platform/v4l2cameradevice.h"
@@ -47,20 +48,20 @@ QString CameraSource::sysfsRoot() const
 
 std::unique_ptr<CameraDevice> CameraSource::open(int deviceIndex) const
 {
-    switch (m_kind) {
-    case Kind::Demo:
-        return std::make_unique<VirtualCamera>();
-    case Kind::Stream:
-        return std::make_unique<StreamCameraDevice>(m_stream);
-    case Kind::V4l2:
-        break;
-    }
-    return std::make_unique<V4l2CameraDevice>(deviceIndex);
-}
-
-QString CameraSource::nodePath(int deviceIndex)
-{
-    return QStringLiteral("/dev/video%1").arg(deviceIndex);
+    const Kind kind = m_kind;
+    const QString stream = m_stream;
+    auto opener = [kind, stream, deviceIndex]() -> std::unique_ptr<CameraDevice> {
+        switch (kind) {
+        case Kind::Demo:
+            return std::make_unique<VirtualCamera>();
+        case Kind::Stream:
+            return std::make_unique<StreamCameraDevice>(stream);
+        case Kind::V4l2:
+            break;
+        }
+        return std::make_unique<V4l2CameraDevice>(deviceIndex);
+    };
+    return std::make_unique<BoundedCameraDevice>(opener, setupWaitMs);
 }
 
 std::unique_ptr<CameraControls> CameraSource::openControls(int deviceIndex) const
@@ -73,7 +74,7 @@ std::unique_ptr<CameraControls> CameraSource::openControls(int deviceIndex) cons
     case Kind::V4l2:
         break;
     }
-    return std::make_unique<V4l2CameraControls>(nodePath(deviceIndex));
+    return std::make_unique<V4l2CameraControls>(V4l2CameraDevice::nodePath(deviceIndex));
 }
 
 QList<CameraModes::Mode> CameraSource::modes(int deviceIndex) const
@@ -82,7 +83,7 @@ QList<CameraModes::Mode> CameraSource::modes(int deviceIndex) const
         return {};
     QList<CameraModes::Offer> offers;
     int error = 0;
-    if (!CameraModes::query(nodePath(deviceIndex), &offers, &error))
+    if (!CameraModes::query(V4l2CameraDevice::nodePath(deviceIndex), &offers, &error))
         return {};
     return CameraModes::choose(offers);
 }

@@ -34,8 +34,12 @@ public:
     // The sysfs tree camera detection reads (V4l2 and Stream sources); empty for Demo.
     QString sysfsRoot() const;
 
-    // Opens the camera behind deviceIndex. Never null; check isOpened().
+    // Opens the camera behind deviceIndex. Never null; check isOpened(). No wait
+    // on the camera is unbounded (see BoundedCameraDevice): opening, and setting
+    // a frame size, take at most setupWaitMs.
     std::unique_ptr<CameraDevice> open(int deviceIndex) const;
+    // How long opening a camera may take before it counts as not opened.
+    static constexpr int setupWaitMs = 5000;
     // The adjustable settings of the camera behind deviceIndex: the virtual
     // camera's own, none (null) for a stream, otherwise those of the V4L2 node,
     // opened a second time beside the capture.
@@ -49,8 +53,6 @@ public:
 
 private:
     CameraSource(Kind kind, const QString &stream, const QString &sysfsRoot);
-    // The device node of a V4L2 camera index.
-    static QString nodePath(int deviceIndex);
 
     Kind m_kind;
     QString m_stream;

@@ -15,6 +15,9 @@ namespace {
 
 // The shortest pass of the loop: the camera is not asked more often than this.
 constexpr qint64 minimumPassMs = 30;
+// How long isCamSize waits for the camera's first frame, which may take seconds
+// (a camera starting to stream, the virtual camera drawing its slide).
+constexpr qint64 firstFrameWaitMs = 5000;
 
 } // namespace
 
@@ -159,8 +162,14 @@ bool isCamSize(const CameraSource &source, int deviceIndex, int width, int heigh
     if (!camera->isOpened())
         return false;
     camera->requestFrameSize(width, height);
+    // The first frame may take longer than one read waits: the camera starts
+    // streaming first.
+    const qint64 start = MonotonicClock::nowMs();
     cv::Mat frame;
-    if (!camera->read(frame))
-        return false;
+    while (!camera->read(frame)) {
+        if (camera->hasEnded() || MonotonicClock::nowMs() - start > firstFrameWaitMs)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(minimumPassMs));
+    }
     return frame.cols == width && frame.rows == height;
 }

@@ -16,3 +16,8 @@ bool CameraDevice::hasEnded() const
 {
     return false;
 }
+
+int CameraDevice::openError() const
+{
+    return 0;
+}

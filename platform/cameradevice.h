@@ -37,4 +37,8 @@ public:
     // True once the source has delivered its last frame for good (a file or a
     // stream at its end); a camera that is merely silent has not ended.
     virtual bool hasEnded() const;
+    // Why opening failed, as an errno value (EACCES no permission, ENOENT no such
+    // node or file, EBUSY in use, ETIMEDOUT no answer in time); 0 when it opened
+    // or the reason is unknown.
+    virtual int openError() const;
 };

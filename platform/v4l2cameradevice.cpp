@@ -3,12 +3,52 @@
 #include "platform/framebgr.h"
 #include "platform/monotonicclock.h"
 
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// OpenCV reads its frame wait once, when it first uses V4L2, and waits 10 s by
+// default: far longer than a silent camera is kept. A value the user set stands.
+void boundFrameWait()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        setenv("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT", std::to_string(V4l2CameraDevice::frameWaitSeconds).c_str(), 0);
+    });
+}
+
+// Why the node cannot be opened the way OpenCV opens it (for reading and
+// writing), as an errno value; 0 when it can.
+int nodeOpenError(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+} // namespace
+
 V4l2CameraDevice::V4l2CameraDevice(int deviceIndex)
 {
-    if (deviceIndex < 0)
+    if (deviceIndex < 0) {
+        m_openError = ENOENT;
         return;
-    if (!m_capture.open(deviceIndex, cv::CAP_V4L2))
+    }
+    boundFrameWait();
+    if (!m_capture.open(deviceIndex, cv::CAP_V4L2)) {
+        m_openError = nodeOpenError(nodePath(deviceIndex));
         return;
+    }
     m_capture.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
     readBackFormat();
 }
@@ -67,6 +107,16 @@ double V4l2CameraDevice::framesPerSecond() const
 qint64 V4l2CameraDevice::lastFrameTimeMs() const
 {
     return m_lastFrameTimeMs;
+}
+
+int V4l2CameraDevice::openError() const
+{
+    return m_openError;
+}
+
+QString V4l2CameraDevice::nodePath(int deviceIndex)
+{
+    return QStringLiteral("/dev/video%1").arg(deviceIndex);
 }
 
 void V4l2CameraDevice::readBackFormat()

@@ -2,6 +2,8 @@
 
 #include "platform/cameradevice.h"
 
+#include <QString>
+
 #include <opencv2/videoio.hpp>
 
 #include <atomic>
@@ -23,6 +25,15 @@ public:
     bool read(cv::Mat &frame) override;
     double framesPerSecond() const override;
     qint64 lastFrameTimeMs() const override;
+    int openError() const override;
+
+    // The device node of the camera at deviceIndex.
+    static QString nodePath(int deviceIndex);
+
+    // How long OpenCV waits for a frame before a read fails, in seconds (its own
+    // default is 10 s). A reader abandoned in that wait keeps the camera
+    // streaming, and so busy for the next connection attempt, until it ends.
+    static constexpr int frameWaitSeconds = 1;
 
 private:
     void readBackFormat();
@@ -35,4 +46,5 @@ private:
     std::atomic<int> m_fourcc{0};
     std::atomic<double> m_fps{0.0};
     qint64 m_lastFrameTimeMs = -1;
+    int m_openError = 0;
 };

@@ -10,6 +10,7 @@
 #include "tests/v4l2/cameradescription.h"
 #include "tests/v4l2/v4l2testcamera.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -156,8 +157,13 @@ private slots:
         const int fourcc = camera.fourcc();
         QCOMPARE(QString::fromLatin1(reinterpret_cast<const char *>(&fourcc), 4), format);
 
+        // A read gives up after OpenCV's frame wait; a first large frame, made on a
+        // busy machine, may take longer than that.
         cv::Mat frame;
-        QVERIFY(camera.read(frame));
+        bool read = false;
+        for (int attempt = 0; attempt < 5 && !read; ++attempt)
+            read = camera.read(frame);
+        QVERIFY(read);
         QCOMPARE(QSize(frame.cols, frame.rows), answered);
         QCOMPARE(frame.type(), CV_8UC3);
         // The picture is the camera's specimen, decoded.
@@ -174,6 +180,40 @@ private slots:
         }
         QVERIFY(fps > 0);
         QVERIFY2(bestSpecimenMatch(frame, opened->loopSeconds, fps) > 30, "not the specimen's picture");
+    }
+
+    void stalledCamera_readFailsWithinTheBoundedFrameWait()
+    {
+        QVERIFY(plugIn({"type1"}));
+        V4l2CameraDevice camera(0);
+        QVERIFY(camera.isOpened());
+        camera.requestFrameSize(1280, 1024);
+        cv::Mat frame;
+        bool read = false;
+        for (int attempt = 0; attempt < 5 && !read; ++attempt)
+            read = camera.read(frame);
+        QVERIFY(read);
+
+        // Frames the driver had queued still come; then a read waits for one that
+        // never does, and gives up after the program's wait, not OpenCV's 10 s.
+        QVERIFY(V4l2TestCamera::setStalled(QString(), true));
+        qint64 failedAfter = -1;
+        for (int attempt = 0; attempt < 10 && failedAfter < 0; ++attempt) {
+            QElapsedTimer clock;
+            clock.start();
+            if (!camera.read(frame))
+                failedAfter = clock.elapsed();
+        }
+        QVERIFY(failedAfter >= 0);
+        QVERIFY2(failedAfter < 5000, qPrintable(QString::number(failedAfter)));
+
+        // The same camera delivers again once its frames come.
+        QVERIFY(V4l2TestCamera::setStalled(QString(), false));
+        read = false;
+        for (int attempt = 0; attempt < 5 && !read; ++attempt)
+            read = camera.read(frame);
+        QVERIFY(read);
+        QCOMPARE(QSize(frame.cols, frame.rows), QSize(1280, 1024));
     }
 };
 

@@ -17,12 +17,13 @@ void DemoWindow::freshStart()
     TestEnvironment::resetSettings();
 }
 
-void DemoWindow::connect(std::unique_ptr<MainWindow> &window, int storedType, const QSize &storedSize)
+void DemoWindow::connect(std::unique_ptr<MainWindow> &window, int storedType, const QSize &storedSize,
+                         const CameraSource &source)
 {
     GlobalSettings *settings = GlobalSettings::instance();
     settings->lastDeviceType = storedType;
     settings->videoSize = storedSize;
-    window = std::make_unique<MainWindow>(CameraSource::demo());
+    window = std::make_unique<MainWindow>(source);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->doCameraTimer();
