@@ -315,9 +315,10 @@ void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSecon
                 "camera's own thread; per-thread figures are per frame shown (live) or per file frame (recording).\n\n",
                 liveSeconds, recordSeconds);
     std::printf("| mode | decode ms/frame | live fps | live cores | live ms/frame | capture / processing / other "
-                "ms/frame | live camera drops | file fps | file frames | repeats | writer skips | camera drops "
-                "| file s / wall s | rec ms/frame | capture / processing / encoder ms/frame |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+                "ms/frame | live camera drops | file fps | file frames (written) | repeats | writer skips "
+                "| camera drops | file s / wall s | rec cores | rec ms/frame | capture / processing / encoder "
+                "ms/frame |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     VideoRecorder::prepare();
     for (const Mode &mode : modes) {
@@ -326,16 +327,18 @@ void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSecon
         const Live live = measureLive(sysfsRoot, mode, liveSeconds);
         const QString file = dir.filePath(QString("mjpg_%1.mp4").arg(tag));
         const Recording rec = measureRecording(sysfsRoot, mode, recordSeconds, file);
-        std::printf("| %s | %.1f | %.1f | %.2f | %.1f | %.1f / %.1f / %.1f | %lld | %s (%.2f) | %d | %lld | %lld "
-                    "| %lld%s | %.2f / %.2f | %.1f | %.1f / %.1f / %.1f |\n",
+        std::printf("| %s | %.1f | %.1f | %.2f | %.1f | %.1f / %.1f / %.1f | %lld | %s (%.2f) | %d (%lld) | %lld "
+                    "| %lld | %lld%s | %.2f / %.2f | %.2f | %.1f | %.1f / %.1f / %.1f |\n",
                     qPrintable(tag), decoding, live.fps, live.cores, live.cpuMsPerFrame, live.perFrame.capture,
                     live.perFrame.processing, live.perFrame.others, static_cast<long long>(live.cameraDrops),
                     qPrintable(rec.file.rate), rec.file.seconds > 0 ? rec.file.frames / rec.file.seconds : 0.0,
-                    rec.file.frames, static_cast<long long>(rec.summary.frames - rec.summary.distinctFrames),
+                    rec.file.frames, static_cast<long long>(rec.summary.frames),
+                    static_cast<long long>(rec.summary.frames - rec.summary.distinctFrames),
                     static_cast<long long>(rec.summary.skippedFrames), static_cast<long long>(rec.cameraDrops),
                     rec.cameraLate > 0 ? qPrintable(QString(" (+%1 late)").arg(rec.cameraLate)) : "",
-                    rec.file.seconds, rec.wallSeconds, rec.cpuMsPerFileFrame, rec.perFrame.capture,
-                    rec.perFrame.processing, rec.perFrame.others);
+                    rec.file.seconds, rec.wallSeconds,
+                    rec.wallSeconds > 0 ? rec.cpuMsPerFileFrame * rec.file.frames / 1000.0 / rec.wallSeconds : 0.0,
+                    rec.cpuMsPerFileFrame, rec.perFrame.capture, rec.perFrame.processing, rec.perFrame.others);
         std::fflush(stdout);
     }
     std::printf("\ndecode: CPU of OpenCV's JPEG decoder (cv::imdecode, as the V4L2 backend calls it) on the\n"
@@ -344,8 +347,10 @@ void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSecon
                 "picture for display, and while recording the conversion to I420 and the hand-over to the\n"
                 "encoder); other/encoder: every other thread of the process (GStreamer's, x264's); camera\n"
                 "drops: frames the camera had to drop because no buffer was free (late: frames the test camera\n"
-                "itself was too busy to send); writer skips: frames left out because their slot was filled;\n"
-                "repeats: slots that repeat the picture before.\n");
+                "itself was too busy to send); file frames: what ffprobe counts (written: what the writer\n"
+                "handed to the encoder, which drops its oldest beyond 2 s behind); writer skips: frames left\n"
+                "out because the file was a whole slot ahead; repeats: slots that repeat the picture before;\n"
+                "rec cores: the recording run's CPU seconds per second.\n");
 }
 
 } // namespace

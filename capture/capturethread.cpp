@@ -50,11 +50,15 @@ void CaptureThread::run()
         stopMutex.unlock();
 
         const qint64 passStart = MonotonicClock::nowMs();
+        bool behind = false;
         if (captureHandle && captureHandle->read(frame)) {
+            const qint64 taken = captureHandle->lastFrameTimeMs();
+            // A frame taken before the pass began had waited in the camera's queue.
+            behind = taken >= 0 && taken < passStart;
             ++frameCount;
             waitingForPlace = true;
             // A camera that does not say when its frame was taken (-1) gets the buffer's now.
-            frameBuffer->addFrame(frame, captureHandle->lastFrameTimeMs());
+            frameBuffer->addFrame(frame, taken);
             lastFrameAt = MonotonicClock::nowMs();
             waitingForPlace = false;
         } else if (captureHandle && captureHandle->hasEnded() && !ended.exchange(true)) {
@@ -62,9 +66,12 @@ void CaptureThread::run()
         }
         // The pause keeps the loop from polling a camera that has nothing to give;
         // counted from the start of the pass, it leaves a 30 fps camera the time
-        // its frames take to read and queue.
+        // its frames take to read and queue. Behind the camera, the loop goes
+        // straight on: a camera's queue holds a few frames, and at one pass every
+        // 30 ms a 30 fps camera's queue would empty too slowly to survive the
+        // next delay.
         const qint64 passMs = MonotonicClock::nowMs() - passStart;
-        if (passMs < minimumPassMs)
+        if (!behind && passMs < minimumPassMs)
             QThread::msleep(static_cast<unsigned long>(minimumPassMs - passMs));
     }
     lastFrameAt = -1;

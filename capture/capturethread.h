@@ -11,7 +11,8 @@ class CameraSource;
 class ImageBuffer;
 
 // Pulls frames from the camera and queues a copy of each, with the time it was
-// taken, in the frame buffer; a pass lasts at least 30 ms.
+// taken, in the frame buffer; a pass lasts at least 30 ms, unless its frame had
+// waited in the camera's queue.
 class CaptureThread : public QThread
 {
     Q_OBJECT

@@ -54,9 +54,9 @@ void ProcessingThread::run()
         if (incoming.cols != frameWidth || incoming.rows != frameHeight) {
             frameWidth = incoming.cols;
             frameHeight = incoming.rows;
-            workImage.create(incoming.rows, incoming.cols, CV_8UC3);
         }
-        incoming.copyTo(workImage);
+        // The buffer hands over a copy of its own, so it becomes the working image.
+        workImage = incoming;
 
         settingsMutex.lock();
         const ProcessingFlags current = flags;
@@ -83,7 +83,11 @@ void ProcessingThread::run()
             commands = waiting + commands;
             settingsMutex.unlock();
         }
-        QThread::msleep(16);
+        // The pause leaves the window's thread time for the pictures; frames that
+        // already wait are taken at once, or the camera would be kept waiting and
+        // drop frames once its few buffers are full.
+        if (frameBuffer->getSizeOfImageBuffer() == 0)
+            QThread::msleep(16);
     }
     stopRequested = false;
     frameBuffer->cancelConsumerWake();

@@ -21,10 +21,11 @@ class ImageBuffer;
 
 // Takes frames out of the frame buffer, stamps the date and time and draws the
 // scale bar when asked, sends each as a picture for display and appends it to an
-// open recording, pausing 16 ms after each frame. Its slots run on the thread
-// that owns the object (the user-interface thread); they queue what they ask for
-// under settingsMutex, and the loop carries it out in the order asked, with the
-// frames that follow. The loop alone touches the video writer, outside the lock.
+// open recording, pausing 16 ms after a frame unless another one waits. Its slots
+// run on the thread that owns the object (the user-interface thread); they queue
+// what they ask for under settingsMutex, and the loop carries it out in the order
+// asked, with the frames that follow. The loop alone touches the video writer,
+// outside the lock.
 class ProcessingThread : public QThread
 {
     Q_OBJECT

@@ -123,8 +123,13 @@ std::chrono::steady_clock::time_point StreamCameraDevice::scheduledArrival()
 
 void StreamCameraDevice::waitForFrameTime()
 {
+    // A frame read late keeps its turn on the file's clock, as a frame that waited
+    // in a camera's queue keeps the time it was taken, so that a busy reader moves
+    // no frame out of its place in a recording. A reader further behind than a
+    // camera's queue would have let it fall starts the clock again from now.
+    constexpr std::chrono::seconds longestLag(1);
     const auto now = std::chrono::steady_clock::now();
-    if (!m_started || m_nextFrameTime < now - m_framePeriod) {
+    if (!m_started || m_nextFrameTime < now - longestLag) {
         m_started = true;
         m_nextFrameTime = now;
     }

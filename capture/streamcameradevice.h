@@ -32,7 +32,8 @@ public:
     static bool isPipeline(const QString &source);
 
 private:
-    // Waits for the next frame's turn in a file's own pace.
+    // Waits for the next frame's turn in a file's own pace; a frame read late (up
+    // to a second) keeps its turn.
     void waitForFrameTime();
     // The time of a pipeline's frame that has just come, on the schedule of its
     // stated rate.

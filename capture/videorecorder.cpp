@@ -108,7 +108,14 @@ void VideoRecorder::write(const cv::Mat &frame, qint64 capturedAtMs)
         capturedAtMs = MonotonicClock::nowMs();
     if (written == 0)
         firstFrameAtMs = capturedAtMs;
-    const qint64 due = framesDue(std::max<qint64>(0, capturedAtMs - firstFrameAtMs), fps);
+    const qint64 elapsedMs = std::max<qint64>(0, capturedAtMs - firstFrameAtMs);
+    // A frame less than a whole slot late takes the free slot: a late frame put a
+    // slot further on would leave a repeat and push the next one, on time, out.
+    // A whole slot late, the slots between repeat the picture before (frames were
+    // lost); more than half a slot early, its slot is filled and it is left out.
+    qint64 due = framesDue(elapsedMs, fps);
+    if (due > written + 1 && elapsedMs * fps / 1000.0 < written + 1)
+        due = written + 1;
     if (due <= written) {
         ++skipped;
         return;

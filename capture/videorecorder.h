@@ -10,9 +10,10 @@
 // fragments so that a crash leaves a playable file); when its elements are
 // missing, OpenCV's FFmpeg writer with FOURCC "avc1" takes over. The file's
 // timeline follows the camera's clock: each frame takes the slot of the moment it
-// was captured, a slot that no frame reached repeats the picture before it, and a
-// frame whose slot is already filled is left out, so that a recording plays as
-// long as it lasted whatever pace the frames come at.
+// was captured, or the free slot before it when it came less than a whole slot
+// late; a slot that no frame reached repeats the picture before it, and a frame
+// whose slot is already filled is left out, so that a recording plays as long as
+// it lasted whatever pace the frames come at.
 class VideoRecorder
 {
 public:
@@ -35,9 +36,10 @@ public:
               WriterChoice choice = WriterChoice::Any);
     bool isOpened() const;
     // Appends frame, taken capturedAtMs (monotonic clock, ms; -1: now), in the slot
-    // of that moment, after repeating the previous picture in the slots up to it;
-    // leaves it out when its slot is already filled. Frames of another size are
-    // scaled into the file's size keeping their aspect (black borders).
+    // of that moment (the free slot when that is less than a whole slot before
+    // it), after repeating the previous picture in the slots up to it; leaves it
+    // out when its slot is already filled. Frames of another size are scaled into
+    // the file's size keeping their aspect (black borders).
     void write(const cv::Mat &frame, qint64 capturedAtMs = -1);
     // Finishes the file (writes its index) and closes it; nothing when none is open.
     void release();

@@ -169,7 +169,8 @@ private slots:
         QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
     }
 
-    // Each frame goes into the slot of the moment it was taken; slots that no frame
+    // Each frame goes into the slot of the moment it was taken, or the free slot
+    // before it when it came less than a whole slot late; slots that no frame
     // reached show the picture that was current then, and a frame whose slot is
     // already filled is left out.
     void slots_followCaptureTimes_data()
@@ -178,6 +179,8 @@ private slots:
         QTest::addColumn<QList<int>>("pictures");
         QTest::addRow("steady") << QList<int>{0, 100, 200} << QList<int>{0, 1, 2};
         QTest::addRow("late arrivals keep their own slot") << QList<int>{0, 140, 200} << QList<int>{0, 1, 2};
+        QTest::addRow("over half a slot late, the next on time") << QList<int>{0, 160, 200} << QList<int>{0, 1, 2};
+        QTest::addRow("a whole slot late repeats") << QList<int>{0, 200, 300} << QList<int>{0, 0, 1, 2};
         QTest::addRow("gap repeats the earlier picture") << QList<int>{0, 300, 400} << QList<int>{0, 0, 0, 1, 2};
         QTest::addRow("two in one slot") << QList<int>{0, 100, 120, 200} << QList<int>{0, 1, 3};
     }
