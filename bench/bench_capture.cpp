@@ -521,10 +521,10 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
                 "(raw YUV 4:2:0 in Matroska), %.0f s each, date-time stamp off. The reference is \"ffmpeg -c:v libx264\n"
                 "-preset ultrafast\" (CRF 23) on the same frames; SSIM is ffmpeg's ssim filter against the source.\n\n",
                 seconds);
-    std::printf("| mode | file fps | frames | first | repeats | lost | file s / wall s | SSIM | SSIM ffmpeg | bits/pixel "
-                "| bits/pixel ffmpeg | CPU ms/frame (all) | CPU ms/frame (recording) | CPU ms/frame ffmpeg "
-                "| CPU ratio |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| mode | file fps | frames (written) | first | repeats | lost | writer repeats / skips "
+                "| file s / wall s | SSIM | SSIM ffmpeg | bits/pixel | bits/pixel ffmpeg | CPU ms/frame (all) "
+                "| CPU ms/frame (recording) | CPU ms/frame ffmpeg | CPU ratio |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     for (const Mode &mode : modes) {
         const QString tag = QString("%1x%2@%3").arg(mode.size.width()).arg(mode.size.height()).arg(mode.fps);
@@ -555,12 +555,13 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
         const double perFrame = figures.frames > 0 ? 1000.0 / figures.frames : 0.0;
         const double referencePerFrame = referenceFigures.frames > 0 ? referenceCpu * 1000.0 / referenceFigures.frames
                                                                      : 0.0;
-        std::printf("| %s | %s (%.2f) | %d | %d | %d | %d | %.2f / %.2f | %.4f | %.4f | %.3f | %.3f | %.1f | %.1f "
-                    "| %.1f | %.2f |\n",
+        std::printf("| %s | %s (%.2f) | %d (%lld) | %d | %d | %d | %lld / %lld | %.2f / %.2f | %.4f | %.4f | %.3f "
+                    "| %.3f | %.1f | %.1f | %.1f | %.2f |\n",
                     qPrintable(tag), qPrintable(figures.rate),
                     figures.seconds > 0 ? figures.frames / figures.seconds : 0.0, figures.frames,
-                    alignment.firstSourceFrame, alignment.repeats, alignment.lostFrames,
-                    figures.seconds, rec.wallSeconds,
+                    static_cast<long long>(rec.summary.frames), alignment.firstSourceFrame, alignment.repeats,
+                    alignment.lostFrames, static_cast<long long>(rec.summary.frames - rec.summary.distinctFrames),
+                    static_cast<long long>(rec.summary.skippedFrames), figures.seconds, rec.wallSeconds,
                     meanSsimOfShown(file, source, alignment.shown, mode, dir.filePath("ssim")),
                     meanSsim(reference, source),
                     bitsPerPixel(file, figures.frames), bitsPerPixel(reference, referenceFigures.frames),
@@ -569,7 +570,10 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
         std::fflush(stdout);
         QFile::remove(source);
     }
-    std::printf("\nfile fps: the rate ffprobe reads, and frames over duration; first: the source frame the file\n"
+    std::printf("\nfile fps: the rate ffprobe reads, and frames over duration; frames: what ffprobe counts\n"
+                "(written: what the writer handed to the encoder, which drops its oldest beyond 2 s behind);\n"
+                "writer repeats / skips: the writer's own count of repeated slots and frames left out;\n"
+                "first: the source frame the file\n"
                 "starts with (0: from the first frame); repeats: frames that show the same source frame as the\n"
                 "one before (a frame that came too late for its slot); lost: source frames missing between two\n"
                 "recorded ones (both found by comparing the pictures); wall s: from the first frame to the stop;\n"
