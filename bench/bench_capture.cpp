@@ -298,7 +298,10 @@ QList<Mode> parseModes(const QString &text)
 
 // The virtual camera's specimen at size under noise that changes every frame
 // (ffmpeg's temporal noise, strength 6: a sensor's grain in good light), stored as
-// raw YUV 4:2:0 in NUT, which costs the reader nothing but a conversion.
+// raw YUV 4:2:0 in NUT, which costs the reader nothing but a conversion. The top
+// left corner carries the frame's number in 16 black or white squares of 16 x 16
+// pixels (lowest bit first), which any encoding keeps readable: the frames of a
+// still specimen differ only by noise, which the encoder smooths away.
 bool makeSpecimen(const QString &file, const Mode &mode, double seconds)
 {
     VirtualCamera camera;
@@ -309,11 +312,28 @@ bool makeSpecimen(const QString &file, const Mode &mode, double seconds)
     const QString still = file + ".png";
     if (!cv::imwrite(still.toStdString(), frame))
         return false;
+    const QString graph = QString("[0:v]noise=alls=6:allf=t[specimen];"
+                                  "color=c=black:s=256x16:r=%1,format=gray,"
+                                  "geq=lum='255*mod(floor(N/pow(2,floor(X/16))),2)'[number];"
+                                  "[specimen][number]overlay=0:0:shortest=1,format=yuv420p")
+                              .arg(mode.fps);
     return runMeasured({"ffmpeg", "-v", "error", "-y", "-loop", "1", "-framerate", QString::number(mode.fps), "-i",
-                        still, "-vf", "noise=alls=6:allf=t", "-t", QString::number(seconds), "-c:v", "rawvideo",
+                        still, "-filter_complex", graph, "-t", QString::number(seconds), "-c:v", "rawvideo",
                         "-pix_fmt", "yuv420p", file},
                        nullptr)
            == 0;
+}
+
+// The number a specimen frame carries in its top left corner.
+int specimenFrameNumber(const cv::Mat &bgr)
+{
+    int number = 0;
+    for (int bit = 0; bit < 16; ++bit) {
+        const cv::Scalar mean = cv::mean(bgr(cv::Rect(bit * 16 + 4, 4, 8, 8)));
+        if ((mean[0] + mean[1] + mean[2]) / 3.0 > 128.0)
+            number |= 1 << bit;
+    }
+    return number;
 }
 
 // Mean SSIM (ffmpeg's ssim filter, all planes) of video against source, the
@@ -406,8 +426,7 @@ FileFigures probeFile(const QString &file)
     return figures;
 }
 
-// Which source frame each frame of a recording shows, found by comparing the
-// pictures (noise tells the frames of a still specimen apart).
+// Which source frame each frame of a recording shows.
 struct Alignment
 {
     int firstSourceFrame = -1;
@@ -416,49 +435,24 @@ struct Alignment
     QList<int> shown;     // the source frame of each recorded frame, in file order
 };
 
-QList<cv::Mat> smallLuma(const QString &video)
-{
-    QList<cv::Mat> frames;
-    cv::VideoCapture capture(video.toStdString(), cv::CAP_FFMPEG);
-    cv::Mat frame;
-    while (capture.read(frame)) {
-        cv::Mat grey;
-        cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);
-        cv::Mat small;
-        cv::resize(grey, small, cv::Size(), 0.25, 0.25, cv::INTER_AREA);
-        frames.append(small);
-    }
-    return frames;
-}
-
-Alignment alignToSource(const QString &video, const QString &source)
+// Which source frame each frame of a recording shows, read from the number the
+// specimen carries.
+Alignment alignToSource(const QString &video)
 {
     Alignment alignment;
-    const QList<cv::Mat> original = smallLuma(source);
-    const QList<cv::Mat> recorded = smallLuma(video);
+    cv::VideoCapture capture(video.toStdString(), cv::CAP_FFMPEG);
+    cv::Mat frame;
     int previous = -1;
-    for (const cv::Mat &frame : recorded) {
-        // Source frames only move forward; a late reader may fall some behind.
-        const int from = std::max(0, previous);
-        int best = -1;
-        double bestDistance = 0.0;
-        for (int j = from; j < std::min(int(original.size()), from + 16); ++j) {
-            const double distance = cv::norm(frame, original.at(j), cv::NORM_L2SQR);
-            if (best < 0 || distance < bestDistance) {
-                best = j;
-                bestDistance = distance;
-            }
-        }
-        if (best < 0)
-            break;
-        alignment.shown.append(best);
+    while (capture.read(frame)) {
+        const int number = specimenFrameNumber(frame);
+        alignment.shown.append(number);
         if (previous < 0)
-            alignment.firstSourceFrame = best;
-        else if (best == previous)
+            alignment.firstSourceFrame = number;
+        else if (number == previous)
             ++alignment.repeats;
-        else
-            alignment.lostFrames += best - previous - 1;
-        previous = best;
+        else if (number > previous)
+            alignment.lostFrames += number - previous - 1;
+        previous = number;
     }
     return alignment;
 }
@@ -539,7 +533,7 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
         const QString file = dir.filePath(QString("specimen_%1.mp4").arg(tag));
         const SpecimenRecording rec = runSpecimen(source, mode, seconds, file);
         const FileFigures figures = probeFile(file);
-        const Alignment alignment = alignToSource(file, source);
+        const Alignment alignment = alignToSource(file);
         const QString reference = dir.filePath("specimen_reference.mp4");
         double referenceCpu = 0.0;
         runMeasured({"ffmpeg", "-v", "error", "-y", "-i", source, "-frames:v", QString::number(figures.frames),
@@ -576,7 +570,8 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
                 "first: the source frame the file\n"
                 "starts with (0: from the first frame); repeats: frames that show the same source frame as the\n"
                 "one before (a frame that came too late for its slot); lost: source frames missing between two\n"
-                "recorded ones (both found by comparing the pictures); wall s: from the first frame to the stop;\n"
+                "recorded ones (both read from the number each frame carries); wall s: from the first frame to\n"
+                "the stop;\n"
                 "SSIM pairs each file frame with the source frame taken at its time (a repeat with the picture\n"
                 "it repeats; the reference, which has none, frame by frame); CPU (all): the\n"
                 "whole process per file frame; CPU (recording): that minus the live cost of the same frames on\n"
