@@ -6,6 +6,7 @@
 #include "common/branding.h"
 #include "common/commandlineoptions.h"
 #include "common/globalsettings.h"
+#include "common/logcategories.h"
 #include "common/productinfo.h"
 #include "platform/heaptrimmer.h"
 #include "platform/sysfsdeviceregistry.h"
@@ -73,6 +74,8 @@ int main(int argc, char **argv)
     if (options.help || options.version || !options.error.isEmpty())
         return runWithoutWindow(argc, argv, options);
     if (options.headless()) {
+        // The run promises its one line of result; the diagnostics only on request.
+        LogCategories::showDiagnostics(options.verbose);
         QCoreApplication app(argc, argv);
         GlobalSettings::setIdentity();
         return HeadlessCapture(options, cameraSource(options)).run();

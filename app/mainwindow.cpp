@@ -15,6 +15,7 @@
 #include "common/atomicfile.h"
 #include "common/calibrationstore.h"
 #include "common/globalsettings.h"
+#include "common/logcategories.h"
 #include "common/photocalibrations.h"
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
@@ -27,7 +28,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -465,8 +465,8 @@ void MainWindow::applyCameraControls()
         return;
     // A value the camera no longer takes is left as the camera holds it; the live view goes on.
     for (const CameraControls::Failure &failure : controls->apply(CameraSettingsStore::controlValues(cameraKey)))
-        qWarning().noquote() << QString("Camera setting \"%1\" not applied: %2")
-                                    .arg(failure.name, qt_error_string(failure.error));
+        qCWarning(logCamera).noquote() << QString("Camera setting \"%1\" not applied: %2")
+                                              .arg(failure.name, qt_error_string(failure.error));
     if (cameraSettings)
         cameraSettings->setCamera(std::move(controls), cameraKey, cameraName);
 }
@@ -483,7 +483,7 @@ QSize MainWindow::takeGenericCamera()
     showCameraChoice(cameras);
     cameraKey = CameraSettingsStore::cameraKey(genericCamera.id.vendorId, genericCamera.id.productId);
     cameraName = genericCamera.name;
-    qDebug().noquote() << "Camera of no known model:" << cameraName << cameraKey;
+    qCDebug(logCamera).noquote() << "Camera of no known model:" << cameraName << cameraKey;
 
     // The model entries stay hidden: the camera's own sizes take their place.
     for (QAction *entry : ui->menuPreview_Size->actions())
@@ -575,7 +575,7 @@ bool MainWindow::livePictureAvailable() const
 
 void MainWindow::reportFailure(const QString &text)
 {
-    qWarning().noquote() << text;
+    qCWarning(logWindow).noquote() << text;
     statusBar()->showMessage(text, failureMessageMs);
 }
 
@@ -594,7 +594,7 @@ void MainWindow::doCapturePhoto()
     if (!livePictureAvailable())
         return;
     const QString fileName = captureBaseName(GlobalSettings::instance()->photoDir) + ".jpg";
-    qDebug().noquote() << fileName;
+    qCDebug(logWindow).noquote() << fileName;
 
     QImage picture = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
     picture.setDotsPerMeterX(halvedDotsPerMeter(picture.dotsPerMeterX()));
@@ -753,14 +753,14 @@ void MainWindow::setPrompts(std::shared_ptr<Prompts> newPrompts)
 void MainWindow::doSelPhotoDir()
 {
     GlobalSettings *settings = GlobalSettings::instance();
-    qDebug().noquote() << "Photo dir = " + settings->photoDir;
+    qCDebug(logWindow).noquote() << "Photo dir = " + settings->photoDir;
     settings->setPhotoDir(prompts->existingDirectory(this, QStringLiteral("Photo"), settings->photoDir));
 }
 
 void MainWindow::doSelVideoDir()
 {
     GlobalSettings *settings = GlobalSettings::instance();
-    qDebug().noquote() << "Video dir = " + settings->videoDir;
+    qCDebug(logWindow).noquote() << "Video dir = " + settings->videoDir;
     settings->setVideoDir(prompts->existingDirectory(this, QStringLiteral("Video"), settings->videoDir));
 }
 

@@ -1,8 +1,7 @@
 #include "capture/cameradetection.h"
 
+#include "common/logcategories.h"
 #include "platform/deviceregistry.h"
-
-#include <QDebug>
 
 #include <algorithm>
 #include <cstring>
@@ -101,7 +100,7 @@ int findCamera(const DeviceRegistry &registry, char *name, UsbId *camera)
         // An unreadable registry says nothing about what is attached; claiming
         // a camera would open a device that was never found.
         if (found < 0) {
-            qWarning() << "ERROR: USB device registry cannot be read.";
+            qCWarning(logCamera) << "ERROR: USB device registry cannot be read.";
             return -1;
         }
         // The capture devices carry the name the driver gave them, which need
@@ -180,6 +179,6 @@ CameraDetection detectCamera(const DeviceRegistry &registry)
     if (result.cameraIndex != -1)
         result.camera = found;
     result.deviceName = QString::fromUtf8(name);
-    qDebug().noquote() << result.deviceName;
+    qCDebug(logCamera).noquote() << result.deviceName;
     return result;
 }

@@ -3,9 +3,9 @@
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
+#include "common/logcategories.h"
 #include "platform/deviceregistry.h"
 
-#include <QDebug>
 #include <QTimer>
 
 CameraSession::CameraSession(const CameraSource &source, QObject *parent)
@@ -184,7 +184,7 @@ void CameraSession::checkFrames()
     const int limit = capture->framesCaptured() > 0 ? cameraSilenceLimitMs : firstFrameLimitMs;
     if (silent <= limit)
         return;
-    qWarning().noquote() << QString("Camera lost: no frame for %1 ms.").arg(silent);
+    qCWarning(logCamera).noquote() << QString("Camera lost: no frame for %1 ms.").arg(silent);
     // Stopping the processing thread finishes a running recording; its end report
     // arrives afterwards and lists the video as usual.
     close();

@@ -2,10 +2,9 @@
 
 #include "capture/camerasource.h"
 #include "capture/imagebuffer.h"
+#include "common/logcategories.h"
 #include "platform/cameradevice.h"
 #include "platform/monotonicclock.h"
-
-#include <QDebug>
 
 #include <opencv2/core.hpp>
 
@@ -78,7 +77,7 @@ void CaptureThread::run()
     stopRequested = false;
     frameBuffer->cancelProducerWake();
     stopMutex.unlock();
-    qDebug() << "Stopping capture thread...";
+    qCDebug(logCamera) << "Stopping capture thread...";
 }
 
 void CaptureThread::stopCaptureThread()
@@ -93,7 +92,7 @@ void CaptureThread::disconnectCamera()
     if (!captureHandle)
         return;
     captureHandle.reset();
-    qDebug() << "Camera successfully disconnected.";
+    qCDebug(logCamera) << "Camera successfully disconnected.";
 }
 
 bool CaptureThread::isCameraConnected() const
@@ -131,7 +130,7 @@ void CaptureThread::changeSize(int width, int height)
         statedRate = captureHandle->framesPerSecond();
         const int fourcc = captureHandle->fourcc();
         if (fourcc != 0)
-            qDebug() << "fourcc =" << char(fourcc >> 24) << char(fourcc >> 16) << char(fourcc >> 8) << char(fourcc);
+            qCDebug(logCamera) << "fourcc =" << char(fourcc >> 24) << char(fourcc >> 16) << char(fourcc >> 8) << char(fourcc);
     }
     if (wasRunning)
         start(QThread::InheritPriority);

@@ -3,8 +3,7 @@
 #include "capture/capturethread.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
-
-#include <QDebug>
+#include "common/logcategories.h"
 
 Controller::Controller(const CameraSource &source, int deviceIndex, int bufferCapacity, int width, int height)
     : QObject(nullptr)
@@ -14,7 +13,7 @@ Controller::Controller(const CameraSource &source, int deviceIndex, int bufferCa
     captureThread = new CaptureThread(imageBuffer.get(), source, deviceIndex, width, height, this);
     const int reportedWidth = captureThread->getInputSourceWidth();
     const int reportedHeight = captureThread->getInputSourceHeight();
-    qDebug() << "width=" << reportedWidth << ",height=" << reportedHeight;
+    qCDebug(logCamera) << "width=" << reportedWidth << ",height=" << reportedHeight;
     processingThread = new ProcessingThread(imageBuffer.get(), reportedWidth, reportedHeight, this);
 }
 
@@ -40,20 +39,20 @@ int Controller::getInputSourceHeight() const
 
 void Controller::stopCaptureThread()
 {
-    qDebug() << "About to stop capture thread...";
+    qCDebug(logCamera) << "About to stop capture thread...";
     // Stopping also wakes a producer that waits for a free place in a full buffer,
     // so no frame has to be taken out for it to reach its stop check.
     captureThread->stopCaptureThread();
     captureThread->wait();
-    qDebug() << "Capture thread successfully stopped.";
+    qCDebug(logCamera) << "Capture thread successfully stopped.";
 }
 
 void Controller::stopProcessingThread()
 {
-    qDebug() << "About to stop processing thread...";
+    qCDebug(logCamera) << "About to stop processing thread...";
     processingThread->stopProcessingThread();
     processingThread->wait();
-    qDebug() << "Processing thread successfully stopped.";
+    qCDebug(logCamera) << "Processing thread successfully stopped.";
 }
 
 void Controller::deleteCaptureThread()

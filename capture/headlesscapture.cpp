@@ -15,6 +15,8 @@
 #include <QImageWriter>
 #include <QTimer>
 
+#include <opencv2/core/utils/logger.hpp>
+
 #include <climits>
 #include <cstdio>
 #include <future>
@@ -53,6 +55,10 @@ int HeadlessCapture::run()
 {
     result.clear();
     error.clear();
+    // OpenCV's own account of the camera (GStreamer warnings, exceptions it caught)
+    // belongs with the diagnostics: the run's reason for a failure is its own line.
+    if (!options.verbose)
+        cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
     // The encoder is made ready while the camera opens, so that the recording's
     // first frames do not wait for it.
     std::future<bool> encoderPrepared;

@@ -1,8 +1,7 @@
 #include "capture/imagebuffer.h"
 
+#include "common/logcategories.h"
 #include "platform/monotonicclock.h"
-
-#include <QDebug>
 
 ImageBuffer::ImageBuffer(int size)
     : freePlaces(size)
@@ -61,7 +60,7 @@ cv::Mat ImageBuffer::getFrame(qint64 *capturedAtMs)
 void ImageBuffer::clearBuffer()
 {
     if (getSizeOfImageBuffer() == 0) {
-        qDebug() << "WARNING: Could not clear image buffer: already empty.";
+        qCDebug(logCamera) << "WARNING: Could not clear image buffer: already empty.";
         return;
     }
     addGate.acquire();
@@ -70,7 +69,7 @@ void ImageBuffer::clearBuffer()
     while (!takeGate.tryAcquire(1, 10)) {
         if (getSizeOfImageBuffer() == 0) {
             addGate.release();
-            qDebug() << "WARNING: Could not clear image buffer: already empty.";
+            qCDebug(logCamera) << "WARNING: Could not clear image buffer: already empty.";
             return;
         }
     }
@@ -85,7 +84,7 @@ void ImageBuffer::clearBuffer()
     locker.unlock();
     takeGate.release();
     addGate.release();
-    qDebug() << "Image buffer successfully cleared.";
+    qCDebug(logCamera) << "Image buffer successfully cleared.";
 }
 
 int ImageBuffer::getSizeOfImageBuffer() const

@@ -1,6 +1,7 @@
 #include "capture/iplimagetoqimage.h"
 
-#include <QDebug>
+#include "common/logcategories.h"
+
 #include <QVector>
 
 #include <opencv2/core.hpp>
@@ -49,7 +50,7 @@ QImage IplImageToQImage(const cv::Mat &iplImage)
             return picture;
         }
     }
-    qDebug() << "ERROR: IplImage could not be converted to QImage.";
+    qCDebug(logCamera) << "ERROR: IplImage could not be converted to QImage.";
     return QImage();
 }
 

@@ -3,9 +3,9 @@
 #include "capture/fragmentedmp4.h"
 #include "capture/imagebuffer.h"
 #include "capture/iplimagetoqimage.h"
+#include "common/logcategories.h"
 
 #include <QDateTime>
-#include <QDebug>
 
 #include <opencv2/imgproc.hpp>
 
@@ -44,7 +44,7 @@ void ProcessingThread::run()
             // An empty frame is also how a stop request ends the wait for a frame.
             QMutexLocker stopLocker(&stopMutex);
             if (!stopRequested)
-                qDebug() << "ERROR: Processing thread received a NULL image.";
+                qCDebug(logRecording) << "ERROR: Processing thread received a NULL image.";
             continue;
         }
         if (incoming.cols == 0) {
@@ -107,7 +107,7 @@ void ProcessingThread::run()
                               .arg(command.fileName));
     }
     publishRecordingState();
-    qDebug() << "Stopping processing thread...";
+    qCDebug(logRecording) << "Stopping processing thread...";
 }
 
 QList<ProcessingThread::Command> ProcessingThread::carryOut(const QList<Command> &requested, qint64 capturedAtMs)
@@ -168,7 +168,7 @@ void ProcessingThread::appendFrame(qint64 capturedAtMs)
     const QString problem = outputGuard.check(videoWriter.framesWritten());
     if (problem.isEmpty())
         return;
-    qDebug().noquote() << QString("ERROR: Recording \"%1\" stopped: %2").arg(videoFileName, problem);
+    qCDebug(logRecording).noquote() << QString("ERROR: Recording \"%1\" stopped: %2").arg(videoFileName, problem);
     writeFailed = true;
     emit recordingInterrupted(videoFileName, problem);
     finishRecording();
@@ -237,12 +237,12 @@ void ProcessingThread::finishRecording()
         writeFailed = false;
         const qint64 cut = FragmentedMp4::trimUnfinishedTail(videoFileName);
         if (cut > 0)
-            qDebug().noquote() << QString("Cut %1 bytes of an unfinished fragment off \"%2\"").arg(cut).arg(videoFileName);
+            qCDebug(logRecording).noquote() << QString("Cut %1 bytes of an unfinished fragment off \"%2\"").arg(cut).arg(videoFileName);
     }
-    qDebug().noquote() << QString("Video finished: \"%1\", %2 frames, %3 s")
-                              .arg(summary.fileName)
-                              .arg(summary.frames)
-                              .arg(summary.seconds, 0, 'f', 2);
+    qCDebug(logRecording).noquote() << QString("Video finished: \"%1\", %2 frames, %3 s")
+                                       .arg(summary.fileName)
+                                       .arg(summary.frames)
+                                       .arg(summary.seconds, 0, 'f', 2);
     settingsMutex.lock();
     finished = summary;
     settingsMutex.unlock();

@@ -1,8 +1,8 @@
 #include "capture/videorecorder.h"
 
+#include "common/logcategories.h"
 #include "platform/monotonicclock.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,7 +41,7 @@ bool VideoRecorder::open(const QString &fileName, const cv::Size &frameSize, dou
     fileDescriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fileDescriptor < 0) {
         error = QString("cannot write \"%1\": %2").arg(fileName, QString::fromLocal8Bit(std::strerror(errno)));
-        qDebug().noquote() << "ERROR:" << error;
+        qCDebug(logRecording).noquote() << "ERROR:" << error;
         return false;
     }
     if (choice != WriterChoice::FFmpegOnly && openGStreamer(size)) {
@@ -54,14 +54,14 @@ bool VideoRecorder::open(const QString &fileName, const cv::Size &frameSize, dou
     if (openWriter == Writer::None) {
         QFile::remove(fileName);
         error = QString("cannot record \"%1\": no H.264 video writer could be opened").arg(fileName);
-        qDebug().noquote() << "ERROR:" << error;
+        qCDebug(logRecording).noquote() << "ERROR:" << error;
         return false;
     }
-    qDebug().noquote() << QString("Video writer opened: %1 for \"%2\", %3x%4 at %5 fps")
-                              .arg(writerName(openWriter), fileName)
-                              .arg(size.width)
-                              .arg(size.height)
-                              .arg(framesPerSecond);
+    qCDebug(logRecording).noquote() << QString("Video writer opened: %1 for \"%2\", %3x%4 at %5 fps")
+                                       .arg(writerName(openWriter), fileName)
+                                       .arg(size.width)
+                                       .arg(size.height)
+                                       .arg(framesPerSecond);
     return true;
 }
 

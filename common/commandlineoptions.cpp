@@ -42,6 +42,8 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
             options.demo = true;
         } else if (arg == "--date-time") {
             options.dateTime = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--camera-source") {
             takeValue(&options.cameraSource);
         } else if (arg == "--resolution") {
@@ -89,6 +91,8 @@ QString CommandLineOptions::helpText(const QString &programName)
         "  --photo FILE               Save one JPEG of the next frame and exit.\n"
         "  --record SECONDS FILE      Record an MP4 for SECONDS and exit.\n"
         "  --resolution WxH           Ask the camera for this frame size.\n"
-        "  --date-time                Stamp the date and time on the frames.\n")
+        "  --date-time                Stamp the date and time on the frames.\n"
+        "  --verbose                  Also write the diagnostic messages to the error\n"
+        "                             output (a window shows them always).\n")
         .arg(programName);
 }

@@ -17,6 +17,7 @@ struct CommandLineOptions
     QString recordFile;           // headless capture: record into this MP4
     double recordSeconds = 0.0;
     bool dateTime = false;        // headless capture: stamp date and time
+    bool verbose = false;         // headless capture: also the diagnostic messages
     QString error;                // non-empty when the arguments could not be understood
 
     // True when the run takes a photo or records without opening a window.

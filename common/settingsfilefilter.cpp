@@ -1,6 +1,7 @@
 #include "common/settingsfilefilter.h"
 
-#include <QDebug>
+#include "common/logcategories.h"
+
 #include <QFile>
 #include <QList>
 #include <QSaveFile>
@@ -144,7 +145,7 @@ int SettingsFileFilter::cleanFile(const QString &path)
     const QByteArray clean = withoutUnsafeValues(ini, &dropped);
     if (dropped == 0)
         return 0;
-    qWarning().noquote() << QString("Settings: %1 damaged values dropped from \"%2\"").arg(dropped).arg(path);
+    qCWarning(logSettings).noquote() << QString("Settings: %1 damaged values dropped from \"%2\"").arg(dropped).arg(path);
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(clean);

@@ -2,6 +2,7 @@
 
 #include "annotate/previewwindow.h"
 #include "common/globalsettings.h"
+#include "common/logcategories.h"
 #include "common/photo.h"
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -410,7 +410,7 @@ void PhotoView::deleteAllEntries()
 
 void PhotoView::saveAllEntries()
 {
-    qDebug() << "Photo dir = " << GlobalSettings::instance()->photoDir;
+    qCDebug(logWindow) << "Photo dir = " << GlobalSettings::instance()->photoDir;
     QStringList paths;
     for (int row = 0; row < model->rowCount(); ++row)
         paths << model->item(row)->toolTip();

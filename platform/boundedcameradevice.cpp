@@ -1,6 +1,6 @@
 #include "platform/boundedcameradevice.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 #include <opencv2/core.hpp>
 
@@ -9,6 +9,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+
+// The camera's diagnostics, under the name the rest of the program gives them (this
+// folder builds on no other, so it names the category itself).
+namespace {
+Q_LOGGING_CATEGORY(logCameraReader, "brennic.camera")
+} // namespace
 
 // What the caller and the reader share. The reader alone touches the camera;
 // the frame is handed over under the mutex while the reader is idle.
@@ -83,7 +89,7 @@ BoundedCameraDevice::BoundedCameraDevice(Opener opener, int setupWaitMs)
             shared.openError = shared.camera ? shared.camera->openError() : 0;
     });
     if (!waitIdle(setupWaitMs)) {
-        qWarning().noquote() << QString("Camera did not open within %1 ms.").arg(setupWaitMs);
+        qCWarning(logCameraReader).noquote() << QString("Camera did not open within %1 ms.").arg(setupWaitMs);
         m_shared->openError = ETIMEDOUT;
     }
 }
@@ -99,7 +105,7 @@ BoundedCameraDevice::~BoundedCameraDevice()
     if (ended) {
         m_reader.join();
     } else {
-        qWarning() << "Camera reader abandoned: the camera library does not return.";
+        qCWarning(logCameraReader) << "Camera reader abandoned: the camera library does not return.";
         m_reader.detach();
     }
 }

@@ -14,12 +14,13 @@ class TestCrashSafeRecording : public QObject
 {
     Q_OBJECT
 private:
-    // Starts "brennic --demo --record seconds file" and waits until its writer is open.
+    // Starts "brennic --demo --record seconds file --verbose" and waits until its writer
+    // is open, which its diagnostics tell.
     static bool startRecorder(QProcess &brennic, const QString &fileName, int seconds)
     {
         brennic.setProcessChannelMode(QProcess::SeparateChannels);
         brennic.start(TestEnvironment::binaryDir() + "/brennic",
-                      {"--demo", "--record", QString::number(seconds), fileName});
+                      {"--demo", "--record", QString::number(seconds), fileName, "--verbose"});
         if (!brennic.waitForStarted(10000))
             return false;
         QByteArray log;

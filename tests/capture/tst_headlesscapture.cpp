@@ -409,6 +409,38 @@ private slots:
         QVERIFY2(run.err.contains("brennic: " + message), qPrintable(run.err));
         // A recording that got no frame leaves no file.
         QVERIFY(!QFile::exists(dir.filePath("never.mp4")));
+        // Said once, without the diagnostics that tell the same again.
+        QVERIFY2(run.err.count("brennic: ") == 1 && !run.err.contains("ERROR:"), qPrintable(run.err));
+    }
+
+    void diagnostics_quietUnlessVerbose_data()
+    {
+        QTest::addColumn<bool>("verbose");
+        QTest::addRow("quiet") << false;
+        QTest::addRow("--verbose") << true;
+    }
+
+    void diagnostics_quietUnlessVerbose()
+    {
+        QFETCH(bool, verbose);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("take.mp4");
+        QStringList arguments{"--demo", "--resolution", "640x480", "--record", "1", file};
+        if (verbose)
+            arguments << "--verbose";
+        Brennic brennic;
+        const Run run = brennic.run(arguments);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out.count('\n'), 1);
+        QVERIFY2(run.out.startsWith("Video \"" + file + "\": "), qPrintable(run.out));
+        if (!verbose) {
+            QCOMPARE(run.err, QString());
+            return;
+        }
+        // The camera's and the recording's own accounts, as a window session writes them.
+        for (const QString &line : {QString("Video writer opened: "), QString("Video finished: \"%1\"").arg(file),
+                                    QString("Capture thread successfully stopped.")})
+            QVERIFY2(run.err.contains(line), qPrintable(run.err));
     }
 
     void terminate_duringRecording_leavesFinishedFile()
@@ -416,7 +448,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("stopped.mp4");
         Brennic brennic;
-        brennic.start({"--demo", "--resolution", "640x480", "--record", "60", file});
+        brennic.start({"--demo", "--resolution", "640x480", "--record", "60", file, "--verbose"});
         QVERIFY(brennic.process.waitForStarted());
         QByteArray log;
         QTRY_VERIFY_WITH_TIMEOUT((log += brennic.process.readAllStandardError()).contains("Video writer opened"),
