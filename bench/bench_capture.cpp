@@ -17,6 +17,7 @@
 //
 // Figures, not tests: they vary with the machine and its load.
 
+#include "benchtools.h"
 #include "capture/camerasource.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
@@ -55,12 +56,8 @@
 
 namespace {
 
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using Mode = BenchTools::Mode;
+using FileFigures = BenchTools::FileFigures;
 
 // A running pipeline on the virtual camera, started as the headless capture starts it.
 class Pipeline
@@ -123,12 +120,12 @@ Live measureLive(const QSize &size, int seconds)
     pipeline.waitForSteadyRate(20000);
     QThread::msleep(500);
     const qint64 frames0 = pipeline.frames;
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = BenchTools::processCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     QThread::msleep(seconds * 1000);
     const qint64 frames = pipeline.frames - frames0;
-    const double cpu = processCpuSeconds() - cpu0;
+    const double cpu = BenchTools::processCpuSeconds() - cpu0;
     const double wall = timer.elapsed() / 1000.0;
     Live live;
     live.fps = frames / wall;
@@ -148,15 +145,6 @@ struct Recording
     double cpuSeconds = 0.0;
 };
 
-QJsonObject probe(const QString &file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                              "stream=nb_read_frames:format=duration", "-of", "json", file});
-    ffprobe.waitForFinished(120000);
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-}
-
 Recording measureRecording(const QSize &size, int seconds, const QString &file)
 {
     Recording result;
@@ -167,22 +155,21 @@ Recording measureRecording(const QSize &size, int seconds, const QString &file)
 
     const qint64 drops0 = VirtualCamera::droppedFrameCount();
     const qint64 frames0 = pipeline.frames;
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = BenchTools::processCpuSeconds();
     processing->startAvi(file);
     QThread::msleep(seconds * 1000);
     processing->stopAvi();
     while (processing->isRecording())
         QThread::msleep(5);
-    result.cpuSeconds = processCpuSeconds() - cpu0;
+    result.cpuSeconds = BenchTools::processCpuSeconds() - cpu0;
     result.processed = pipeline.frames - frames0;
     result.cameraDrops = VirtualCamera::droppedFrameCount() - drops0;
     result.summary = processing->lastRecording();
     result.cpuMsPerProcessedFrame = result.processed > 0 ? result.cpuSeconds * 1000.0 / result.processed : 0.0;
 
-    const QJsonObject media = probe(file);
-    result.fileSeconds = media.value("format").toObject().value("duration").toString().toDouble();
-    const QJsonArray streams = media.value("streams").toArray();
-    result.fileFrames = streams.isEmpty() ? 0 : streams.first().toObject().value("nb_read_frames").toString().toInt();
+    const FileFigures media = BenchTools::probeFile(file);
+    result.fileSeconds = media.seconds;
+    result.fileFrames = media.frames;
     return result;
 }
 
@@ -276,24 +263,6 @@ int runMeasured(const QStringList &command, double *cpuSeconds, QByteArray *erro
         *errorOutput = errors.readAll();
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-struct Mode
-{
-    QSize size;
-    int fps = 0;
-};
-
-QList<Mode> parseModes(const QString &text)
-{
-    QList<Mode> modes;
-    for (const QString &item : text.split(',', Qt::SkipEmptyParts)) {
-        const QStringList sizeAndRate = item.split('@');
-        const QStringList sides = sizeAndRate.first().split('x');
-        if (sizeAndRate.size() == 2 && sides.size() == 2)
-            modes.append({QSize(sides.at(0).toInt(), sides.at(1).toInt()), sizeAndRate.at(1).toInt()});
-    }
-    return modes;
 }
 
 // The virtual camera's specimen at size under noise that changes every frame
@@ -401,31 +370,6 @@ double meanSsimOfShown(const QString &video, const QString &source, const QList<
     return ssim;
 }
 
-// What ffprobe reads of a recording.
-struct FileFigures
-{
-    int frames = 0;
-    double seconds = 0.0;
-    QString rate;
-};
-
-FileFigures probeFile(const QString &file)
-{
-    FileFigures figures;
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                              "stream=nb_read_frames,r_frame_rate:format=duration", "-of", "json", file});
-    ffprobe.waitForFinished(120000);
-    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-    figures.seconds = root.value("format").toObject().value("duration").toString().toDouble();
-    const QJsonArray streams = root.value("streams").toArray();
-    if (!streams.isEmpty()) {
-        figures.rate = streams.first().toObject().value("r_frame_rate").toString();
-        figures.frames = streams.first().toObject().value("nb_read_frames").toString().toInt();
-    }
-    return figures;
-}
-
 // Which source frame each frame of a recording shows.
 struct Alignment
 {
@@ -482,7 +426,7 @@ SpecimenRecording runSpecimen(const QString &source, const Mode &mode, double se
         processing->setStatedFrameRate(run.statedFps);
         processing->startAvi(file);
     }
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = BenchTools::processCpuSeconds();
     controller.captureThread->start(QThread::InheritPriority);
     processing->start(QThread::InheritPriority);
     if (file.isEmpty()) {
@@ -500,7 +444,7 @@ SpecimenRecording runSpecimen(const QString &source, const Mode &mode, double se
             QThread::msleep(2);
         run.summary = processing->lastRecording();
     }
-    run.cpuSeconds = processCpuSeconds() - cpu0;
+    run.cpuSeconds = BenchTools::processCpuSeconds() - cpu0;
     run.processed = frames;
     controller.stopProcessingThread();
     controller.stopCaptureThread();
@@ -532,14 +476,14 @@ void specimenTable(const QList<Mode> &modes, double seconds, QTemporaryDir &dir)
         const SpecimenRecording live = runSpecimen(source, mode, seconds, QString());
         const QString file = dir.filePath(QString("specimen_%1.mp4").arg(tag));
         const SpecimenRecording rec = runSpecimen(source, mode, seconds, file);
-        const FileFigures figures = probeFile(file);
+        const FileFigures figures = BenchTools::probeFile(file);
         const Alignment alignment = alignToSource(file);
         const QString reference = dir.filePath("specimen_reference.mp4");
         double referenceCpu = 0.0;
         runMeasured({"ffmpeg", "-v", "error", "-y", "-i", source, "-frames:v", QString::number(figures.frames),
                      "-c:v", "libx264", "-preset", "ultrafast", reference},
                     &referenceCpu);
-        const FileFigures referenceFigures = probeFile(reference);
+        const FileFigures referenceFigures = BenchTools::probeFile(reference);
         const double pixels = double(mode.size.width()) * mode.size.height();
         const auto bitsPerPixel = [pixels](const QString &name, int frames) {
             return frames > 0 ? QFileInfo(name).size() * 8.0 / (pixels * frames) : 0.0;
@@ -649,7 +593,7 @@ int main(int argc, char **argv)
         else if (arguments.at(i) == "--sizes")
             sizes = parseSizes(arguments.at(i + 1));
         else if (arguments.at(i) == "--modes")
-            modes = parseModes(arguments.at(i + 1));
+            modes = BenchTools::parseModes(arguments.at(i + 1));
         else if (arguments.at(i) == "--tables")
             tables = arguments.at(i + 1).split(',', Qt::SkipEmptyParts);
     }

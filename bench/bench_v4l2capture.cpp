@@ -9,6 +9,7 @@
 //
 // Figures, not tests: they vary with the machine and its load.
 
+#include "benchtools.h"
 #include "capture/camerasource.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
@@ -41,30 +42,8 @@
 
 namespace {
 
-struct Mode
-{
-    QSize size;
-    int fps = 0;
-};
-
-QList<Mode> parseModes(const QString &text)
-{
-    QList<Mode> modes;
-    for (const QString &item : text.split(',', Qt::SkipEmptyParts)) {
-        const QStringList sizeAndRate = item.split('@');
-        const QStringList sides = sizeAndRate.first().split('x');
-        if (sizeAndRate.size() == 2 && sides.size() == 2)
-            modes.append({QSize(sides.at(0).toInt(), sides.at(1).toInt()), sizeAndRate.at(1).toInt()});
-    }
-    return modes;
-}
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using Mode = BenchTools::Mode;
+using FileFigures = BenchTools::FileFigures;
 
 double threadCpuSeconds()
 {
@@ -111,10 +90,14 @@ struct ThreadShares
 ThreadShares sharesBetween(const ThreadTimes &before, const ThreadTimes &after, double processSeconds)
 {
     ThreadShares shares;
+    const QString mainThread = QString::number(getpid());
     for (auto it = after.seconds.cbegin(); it != after.seconds.cend(); ++it) {
         const double spent = it.value() - before.seconds.value(it.key(), 0.0);
         const QString name = after.names.value(it.key());
-        if (name == "CaptureThread")
+        // The camera's reader thread, which the capture thread waits on, is started
+        // from the main thread and carries its name.
+        const bool reader = it.key() != mainThread && name == after.names.value(mainThread);
+        if (name == "CaptureThread" || reader)
             shares.capture += spent;
         else if (name.startsWith("ProcessingThr"))
             shares.processing += spent;
@@ -166,10 +149,15 @@ public:
         flags.dateTime = dateTime;
         controller.processingThread->updateProcessingFlags(flags);
     }
-    void start()
+    // Starts the threads and waits for a second of frames and half a second more:
+    // the test camera draws its whole loop first, and the threads settle.
+    void start(const Mode &mode)
     {
         controller.captureThread->start(QThread::LowPriority);
         controller.processingThread->start(QThread::InheritPriority);
+        while (frames < mode.fps)
+            QThread::msleep(10);
+        QThread::msleep(500);
     }
     ~Pipeline()
     {
@@ -203,22 +191,18 @@ Live measureLive(const QString &sysfsRoot, const Mode &mode, int seconds)
     Pipeline pipeline(sysfsRoot, mode, true);
     if (!pipeline.isOpen())
         return live;
-    pipeline.start();
-    // The test camera draws its whole loop first, and the threads settle.
-    while (pipeline.frames < mode.fps)
-        QThread::msleep(10);
-    QThread::msleep(500);
+    pipeline.start(mode);
     const V4l2TestCamera::Stats stats0 = V4l2TestCamera::stats();
     const ThreadTimes threads0 = threadTimes();
     const qint64 frames0 = pipeline.frames;
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = BenchTools::processCpuSeconds();
     const qint64 start = MonotonicClock::nowMs();
     QThread::msleep(static_cast<unsigned long>(seconds * 1000));
     const qint64 frames = pipeline.frames - frames0;
     const double wall = (MonotonicClock::nowMs() - start) / 1000.0;
-    const ThreadShares shares = sharesBetween(threads0, threadTimes(), processCpuSeconds() - cpu0);
+    const ThreadShares shares = sharesBetween(threads0, threadTimes(), BenchTools::processCpuSeconds() - cpu0);
     // The test camera's own work stands for the USB controller's, not ours.
-    const double cpu = processCpuSeconds() - cpu0 - shares.testCamera;
+    const double cpu = BenchTools::processCpuSeconds() - cpu0 - shares.testCamera;
     const V4l2TestCamera::Stats stats = V4l2TestCamera::stats();
     live.fps = frames / wall;
     live.cores = cpu / wall;
@@ -229,30 +213,6 @@ Live measureLive(const QString &sysfsRoot, const Mode &mode, int seconds)
                          shares.testCamera * 1000.0 / frames, shares.others * 1000.0 / frames};
     }
     return live;
-}
-
-struct FileFigures
-{
-    int frames = 0;
-    double seconds = 0.0;
-    QString rate;
-};
-
-FileFigures probeFile(const QString &file)
-{
-    FileFigures figures;
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                              "stream=nb_read_frames,r_frame_rate:format=duration", "-of", "json", file});
-    ffprobe.waitForFinished(120000);
-    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-    figures.seconds = root.value("format").toObject().value("duration").toString().toDouble();
-    const QJsonArray streams = root.value("streams").toArray();
-    if (!streams.isEmpty()) {
-        figures.rate = streams.first().toObject().value("r_frame_rate").toString();
-        figures.frames = streams.first().toObject().value("nb_read_frames").toString().toInt();
-    }
-    return figures;
 }
 
 struct Recording
@@ -276,13 +236,10 @@ Recording measureRecording(const QString &sysfsRoot, const Mode &mode, int secon
         return rec;
     ProcessingThread *processing = pipeline.controller.processingThread;
     processing->setStatedFrameRate(pipeline.controller.captureThread->statedFrameRate());
-    pipeline.start();
-    while (pipeline.frames < mode.fps)
-        QThread::msleep(10);
-    QThread::msleep(500);
+    pipeline.start(mode);
     const V4l2TestCamera::Stats stats0 = V4l2TestCamera::stats();
     const ThreadTimes threads0 = threadTimes();
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = BenchTools::processCpuSeconds();
     processing->startAvi(file);
     while (processing->recordingStartedAtMs() < 0 && processing->isRecording())
         QThread::msleep(2);
@@ -291,13 +248,13 @@ Recording measureRecording(const QString &sysfsRoot, const Mode &mode, int secon
     while (processing->isRecording())
         QThread::msleep(5);
     rec.wallSeconds = (MonotonicClock::nowMs() - startedAt) / 1000.0;
-    const ThreadShares shares = sharesBetween(threads0, threadTimes(), processCpuSeconds() - cpu0);
-    const double cpu = processCpuSeconds() - cpu0 - shares.testCamera;
+    const ThreadShares shares = sharesBetween(threads0, threadTimes(), BenchTools::processCpuSeconds() - cpu0);
+    const double cpu = BenchTools::processCpuSeconds() - cpu0 - shares.testCamera;
     const V4l2TestCamera::Stats stats = V4l2TestCamera::stats();
     rec.cameraDrops = stats.framesDropped - stats0.framesDropped;
     rec.cameraLate = stats.framesLate - stats0.framesLate;
     rec.summary = processing->lastRecording();
-    rec.file = probeFile(file);
+    rec.file = BenchTools::probeFile(file);
     if (rec.file.frames > 0) {
         const double frames = rec.file.frames;
         rec.cpuMsPerFileFrame = cpu * 1000.0 / frames;
@@ -343,14 +300,14 @@ void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSecon
     }
     std::printf("\ndecode: CPU of OpenCV's JPEG decoder (cv::imdecode, as the V4L2 backend calls it) on the\n"
                 "camera's own frames, one thread; live cores: CPU seconds per second; capture: the capture\n"
-                "thread (dequeue, decode, copy into the buffer); processing: the processing thread (stamp,\n"
-                "picture for display, and while recording the conversion to I420 and the hand-over to the\n"
-                "encoder); other/encoder: every other thread of the process (GStreamer's, x264's); camera\n"
-                "drops: frames the camera had to drop because no buffer was free (late: frames the test camera\n"
-                "itself was too busy to send); file frames: what ffprobe counts (written: what the writer\n"
-                "handed to the encoder, which drops its oldest beyond 2 s behind); writer skips: frames left\n"
-                "out because the file was a whole slot ahead; repeats: slots that repeat the picture before;\n"
-                "rec cores: the recording run's CPU seconds per second.\n");
+                "thread and the camera's reader thread (dequeue, decode, copy into the buffer); processing:\n"
+                "the processing thread (stamp, picture for display, and while recording the conversion to\n"
+                "I420 and the hand-over to the encoder); other/encoder: every other thread of the process\n"
+                "(GStreamer's, x264's); camera drops: frames the camera had to drop because no buffer was free\n"
+                "(late: frames the test camera itself was too busy to send); file frames: what ffprobe counts\n"
+                "(written: what the writer handed to the encoder, which drops its oldest beyond 2 s behind);\n"
+                "writer skips: frames left out because their slot was filled; repeats: slots that repeat the\n"
+                "picture before; rec cores: the recording run's CPU seconds per second.\n");
 }
 
 } // namespace
@@ -385,7 +342,7 @@ int main(int argc, char **argv)
         else if (arguments.at(i) == "--record-seconds")
             recordSeconds = arguments.at(i + 1).toInt();
         else if (arguments.at(i) == "--modes")
-            modes = parseModes(arguments.at(i + 1));
+            modes = BenchTools::parseModes(arguments.at(i + 1));
     }
     qSetMessagePattern("%{if-critical}%{message}%{endif}%{if-fatal}%{message}%{endif}");
     QTemporaryDir dir;
