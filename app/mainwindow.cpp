@@ -114,6 +114,7 @@ MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
 
     connect(session, &CameraSession::retryDue, this, &MainWindow::doCameraTimer);
     connect(session, &CameraSession::cameraLost, this, &MainWindow::cameraLost);
+    connect(session, &CameraSession::openFinished, this, &MainWindow::cameraOpened);
     connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
     connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
     connect(session, &CameraSession::recordingInterrupted, this, &MainWindow::doRecordingInterrupted);
@@ -299,6 +300,9 @@ void MainWindow::doCameraTimer()
         session->retryTimer()->stop();
         return;
     }
+    // A camera still opening in the background is waited for, not opened again.
+    if (session->isOpening())
+        return;
     const QSize stored = GlobalSettings::instance()->videoSize;
     connectToCamera(stored.width(), stored.height());
 }
@@ -345,6 +349,11 @@ void MainWindow::connectToCamera(int width, int height)
         entry->setVisible(false);
     }
 
+    // A stream named on the command line is the camera itself (the session finds it
+    // whatever is attached). It delivers the one size it has, so no sizes are offered
+    // and none is stored; and as opening it starts it and waits for its first
+    // picture, which may take seconds, it is opened off this thread.
+    const bool stream = session->source().kind() == CameraSource::Kind::Stream;
     const CameraDetection detection = session->detect();
     const int deviceType = detection.deviceType;
     int cameraIndex = detection.cameraIndex;
@@ -353,11 +362,12 @@ void MainWindow::connectToCamera(int width, int height)
 
     GlobalSettings *settings = GlobalSettings::instance();
     QSize requested = requestedLiveSize(deviceType, settings->lastDeviceType, QSize(width, height));
-    showResolutionEntries(deviceType);
+    if (!stream)
+        showResolutionEntries(deviceType);
     // An attempt that finds nothing attached keeps the stored model, so that a camera
     // plugged back in (or attached after a start without it) gets its stored size again.
-    // A camera of no known model leaves the stored model alone as well.
-    if (deviceType != unknownDeviceType || cameraIndex != -1)
+    // A camera of no known model, or a stream, leaves the stored model alone as well.
+    if (!stream && (deviceType != unknownDeviceType || cameraIndex != -1))
         settings->lastDeviceType = deviceType;
     genericCamera = GenericCamera();
     if (deviceType == unknownDeviceType && cameraIndex == -1) {
@@ -388,17 +398,28 @@ void MainWindow::connectToCamera(int width, int height)
     sizeInfoLabel->clear();
     ui->menuBar->setVisible(true);
     ui->menuBar->setEnabled(true);
+    // Enabled once the camera has opened.
     for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer}) {
         command->setVisible(true);
-        command->setEnabled(true);
+        command->setEnabled(false);
     }
+    if (stream) {
+        session->openInBackground(cameraIndex, requested);
+        return;
+    }
+    cameraOpened(session->open(cameraIndex, requested));
+}
 
-    if (!session->open(cameraIndex, requested)) {
+void MainWindow::cameraOpened(bool opened)
+{
+    if (!opened) {
         // A camera that is found but cannot be opened (busy, or gone again) is
         // reported like a missing one, and the attempts go on.
         showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));
         return;
     }
+    for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer})
+        command->setEnabled(true);
 
     // A check that is already set emits nothing, and switches chosen while no thread
     // ran went nowhere: every new thread starts with the current ones.
@@ -796,10 +817,11 @@ void MainWindow::updateSizeInfo()
         return;
     videoSize = session->inputSize();
     videoSizeChanged(videoSize.width(), videoSize.height());
-    // The stored size belongs to the models of the tables; other cameras keep their own.
+    // The stored size belongs to the models of the tables; other cameras keep their
+    // own, and a stream, standing in for the camera for one run, keeps none.
     if (genericCamera.index >= 0)
         CameraSettingsStore::setVideoSize(cameraKey, videoSize);
-    else
+    else if (session->source().kind() != CameraSource::Kind::Stream)
         GlobalSettings::instance()->videoSize = videoSize;
     updateScaleBarEntry();
 }

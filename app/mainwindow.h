@@ -67,11 +67,13 @@ signals:
     void stopCapture();
 
 public slots:
-    // Detects the camera, offers its resolutions, opens and starts the session.
+    // Detects the camera, offers its resolutions, opens and starts the session; a
+    // stream is opened in the background and started when it has opened.
     void connectToCamera(int width, int height);
     // Closes the session (processing thread first); cameraController() becomes null.
     void disconnectCamera();
-    // One connection attempt while no camera is connected; stops retrying once one is.
+    // One connection attempt while no camera is connected nor being opened; stops
+    // retrying once one is.
     void doCameraTimer();
     // Shows a processed frame in the live view.
     void updateFrame(const QImage &frame);
@@ -157,6 +159,9 @@ private:
     void reportFailure(const QString &text);
     // The session has closed a camera that went silent: no live picture, no recording.
     void cameraLost();
+    // The camera of a connection attempt opened: its pipeline is set up and started;
+    // or it could not be opened: the user is told, and the attempts go on.
+    void cameraOpened(bool opened);
     // Bookkeeping of the recordings asked for: while one is asked for and its end
     // not yet reported, the frame size must not change, so the Resolution entries
     // are disabled.

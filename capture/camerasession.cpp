@@ -4,6 +4,7 @@
 #include "capture/controller.h"
 #include "capture/processingthread.h"
 #include "common/logcategories.h"
+#include "platform/cameradevice.h"
 #include "platform/deviceregistry.h"
 
 #include <QTimer>
@@ -24,6 +25,11 @@ CameraSession::CameraSession(const CameraSource &source, QObject *parent)
 CameraSession::~CameraSession()
 {
     close();
+    // An open under way is waited for; its camera, arriving too late, is dropped.
+    if (m_openThread) {
+        m_openThread->quit();
+        m_openThread->wait();
+    }
 }
 
 const CameraSource &CameraSession::source() const
@@ -33,7 +39,12 @@ const CameraSource &CameraSession::source() const
 
 CameraDetection CameraSession::detect()
 {
-    const CameraDetection detection = detectCamera(*m_registry);
+    // A stream given on the command line is the camera itself, whatever is attached.
+    CameraDetection detection;
+    if (m_source.kind() == CameraSource::Kind::Stream)
+        detection.cameraIndex = 0;
+    else
+        detection = detectCamera(*m_registry);
     m_cameraIndex = detection.cameraIndex;
     return detection;
 }
@@ -46,12 +57,42 @@ QList<GenericCamera> CameraSession::genericCameras() const
 bool CameraSession::open(int cameraIndex, const QSize &size)
 {
     close();
+    return adopt(CaptureThread::openCamera(m_source, cameraIndex, size.width(), size.height()), cameraIndex);
+}
+
+void CameraSession::openInBackground(int cameraIndex, const QSize &size)
+{
+    close();
     m_cameraIndex = cameraIndex;
-    m_controller = std::make_unique<Controller>(m_source, cameraIndex, bufferCapacity, size.width(), size.height());
-    if (!m_controller->captureThread->isCameraConnected()) {
-        close();
-        return false;
+    if (!m_openThread) {
+        m_openThread = new QThread(this);
+        m_openThread->setObjectName(QStringLiteral("CameraOpener"));
+        m_opener = std::make_unique<QObject>();
+        m_opener->moveToThread(m_openThread);
+        m_openThread->start();
     }
+    m_opening = true;
+    const quint64 attempt = ++m_openAttempt;
+    const CameraSource source = m_source;
+    QMetaObject::invokeMethod(m_opener.get(), [this, source, cameraIndex, size, attempt] {
+        // Moved through a shared holder, as a queued call's function must be copyable.
+        auto camera = std::make_shared<std::unique_ptr<CameraDevice>>(
+            CaptureThread::openCamera(source, cameraIndex, size.width(), size.height()));
+        QMetaObject::invokeMethod(this, [this, camera, cameraIndex, attempt] {
+            if (attempt != m_openAttempt || !m_opening)
+                return;
+            m_opening = false;
+            emit openFinished(adopt(std::move(*camera), cameraIndex));
+        }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+bool CameraSession::adopt(std::unique_ptr<CameraDevice> camera, int cameraIndex)
+{
+    m_cameraIndex = cameraIndex;
+    if (!camera)
+        return false;
+    m_controller = std::make_unique<Controller>(std::move(camera), cameraIndex, bufferCapacity);
     ProcessingThread *processing = m_controller->processingThread;
     connect(processing, &ProcessingThread::newFrame, this, &CameraSession::newFrame, Qt::QueuedConnection);
     // Why a start failed is read as it is reported, on the loop's thread: by the time
@@ -88,6 +129,7 @@ void CameraSession::start(QThread::Priority capturePriority, bool watchFrames)
 
 void CameraSession::close()
 {
+    m_opening = false;
     if (!m_controller)
         return;
     m_frameWatchdog->stop();
@@ -113,6 +155,11 @@ void CameraSession::close()
 bool CameraSession::isOpen() const
 {
     return m_controller != nullptr;
+}
+
+bool CameraSession::isOpening() const
+{
+    return m_opening;
 }
 
 Controller *CameraSession::controller() const

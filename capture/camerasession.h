@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CameraDevice;
 class Controller;
 class DeviceRegistry;
 class QTimer;
@@ -43,7 +44,8 @@ public:
     ~CameraSession() override;
 
     const CameraSource &source() const;
-    // Looks for a supported camera (device type and camera index) and remembers the index.
+    // Looks for a supported camera (device type and camera index) and remembers the index;
+    // a stream source is the camera at index 0 of an unknown type, without looking.
     CameraDetection detect();
     // The attached cameras of no model of the tables (see ::genericCameras).
     QList<GenericCamera> genericCameras() const;
@@ -51,16 +53,22 @@ public:
     // the camera opened (its threads not started yet); false, with nothing left
     // open, when it could not be opened (busy, or gone again).
     bool open(int cameraIndex, const QSize &size);
+    // As open(), but the camera is opened on a thread of the session's own, so that
+    // a source that takes long to start (a stream waits for its first picture) never
+    // holds up the caller's thread; openFinished() reports. Closes what is open first.
+    void openInBackground(int cameraIndex, const QSize &size);
     // Starts the open pipeline: the capture thread at capturePriority, the processing
     // thread, and the frame watchdog when watchFrames is true.
     void start(QThread::Priority capturePriority, bool watchFrames);
-    // The ordered teardown: watchdog, pictures and flags cut off, processing thread
+    // The ordered teardown (an open under way in the background is dropped): watchdog, pictures and flags cut off, processing thread
     // (which finishes a running recording; its end report still comes), capture
     // thread, buffer, camera, threads. Nothing happens when nothing is open.
     void close();
 
     // True between a successful open() and close().
     bool isOpen() const;
+    // True from openInBackground() until its openFinished() or close().
+    bool isOpening() const;
     // The open pipeline; null when none is open.
     Controller *controller() const;
     // The camera index of the last detection (-1 when it found none).
@@ -91,6 +99,9 @@ public slots:
     void checkFrames();
 
 signals:
+    // The camera of openInBackground() opened (its pipeline built, its threads not
+    // started yet) or could not be opened, with nothing left open.
+    void openFinished(bool opened);
     // A processed picture of the open pipeline.
     void newFrame(const QImage &frame);
     // Recording reports, as ProcessingThread::captureStatus().
@@ -103,6 +114,10 @@ signals:
     void cameraLost(qint64 silentMs);
 
 private:
+    // Makes the pipeline of camera, opened by CaptureThread::openCamera() (null when it
+    // could not be opened), the open one. True when the camera opened.
+    bool adopt(std::unique_ptr<CameraDevice> camera, int cameraIndex);
+
     const CameraSource m_source;
     // Read at every detection; made once for the source.
     const std::unique_ptr<DeviceRegistry> m_registry;
@@ -111,4 +126,12 @@ private:
     QTimer *m_frameWatchdog = nullptr;
     int m_cameraIndex = -1;
     QString m_recordingError;
+    // The thread cameras are opened on, made at the first openInBackground(), and the
+    // object living there that opens them; owned here, as a moved object has no parent.
+    QThread *m_openThread = nullptr;
+    std::unique_ptr<QObject> m_opener;
+    // Counts the background opens asked for, so that one dropped or superseded is
+    // known when its camera arrives.
+    quint64 m_openAttempt = 0;
+    bool m_opening = false;
 };

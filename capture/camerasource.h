@@ -24,8 +24,8 @@ public:
     static CameraSource v4l2(const QString &sysfsRoot);
     // The built-in virtual microscope, found as an attached type 1 camera while plugged in.
     static CameraSource demo();
-    // A video file or GStreamer pipeline opened in place of any camera index; the
-    // window still looks for a supported camera in the sysfs tree at sysfsRoot.
+    // A video file or GStreamer pipeline opened in place of any camera index; it is
+    // the camera whatever is attached (sysfsRoot only backs createRegistry()).
     static CameraSource stream(const QString &source, const QString &sysfsRoot);
 
     Kind kind() const;

@@ -22,17 +22,29 @@ constexpr qint64 firstFrameWaitMs = 5000;
 
 CaptureThread::CaptureThread(ImageBuffer *buffer, const CameraSource &source, int deviceIndex, int width,
                              int height, QObject *parent)
+    : CaptureThread(buffer, openCamera(source, deviceIndex, width, height), deviceIndex, parent)
+{
+}
+
+CaptureThread::CaptureThread(ImageBuffer *buffer, std::unique_ptr<CameraDevice> camera, int deviceIndex,
+                             QObject *parent)
     : QThread(parent)
     , frameBuffer(buffer)
-    , captureHandle(source.open(deviceIndex))
+    , captureHandle(std::move(camera))
     , cameraIndex(deviceIndex)
 {
-    if (!captureHandle->isOpened()) {
-        captureHandle.reset();
-        return;
-    }
-    captureHandle->requestFrameSize(width, height);
-    statedRate = captureHandle->framesPerSecond();
+    if (captureHandle)
+        statedRate = captureHandle->framesPerSecond();
+}
+
+std::unique_ptr<CameraDevice> CaptureThread::openCamera(const CameraSource &source, int deviceIndex, int width,
+                                                        int height)
+{
+    std::unique_ptr<CameraDevice> camera = source.open(deviceIndex);
+    if (!camera->isOpened())
+        return nullptr;
+    camera->requestFrameSize(width, height);
+    return camera;
 }
 
 CaptureThread::~CaptureThread() = default;

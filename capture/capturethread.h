@@ -21,7 +21,16 @@ public:
     // width x height. The thread is not started.
     CaptureThread(ImageBuffer *buffer, const CameraSource &source, int deviceIndex, int width, int height,
                   QObject *parent = nullptr);
+    // Takes camera as opened by openCamera() (possibly on another thread) for the
+    // camera behind deviceIndex. The thread is not started.
+    CaptureThread(ImageBuffer *buffer, std::unique_ptr<CameraDevice> camera, int deviceIndex,
+                  QObject *parent = nullptr);
     ~CaptureThread() override;
+
+    // Opens the camera behind deviceIndex in source and, when it opened, asks for
+    // width x height; null when it could not be opened. Safe from any thread.
+    static std::unique_ptr<CameraDevice> openCamera(const CameraSource &source, int deviceIndex, int width,
+                                                    int height);
 
     // Asks the loop to end after its current pass; also ends a wait for a free place.
     void stopCaptureThread();

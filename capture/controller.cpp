@@ -4,13 +4,19 @@
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
 #include "common/logcategories.h"
+#include "platform/cameradevice.h"
 
 Controller::Controller(const CameraSource &source, int deviceIndex, int bufferCapacity, int width, int height)
+    : Controller(CaptureThread::openCamera(source, deviceIndex, width, height), deviceIndex, bufferCapacity)
+{
+}
+
+Controller::Controller(std::unique_ptr<CameraDevice> camera, int deviceIndex, int bufferCapacity)
     : QObject(nullptr)
     , imageBuffer(std::make_unique<ImageBuffer>(bufferCapacity))
     , bufferCapacity(bufferCapacity)
 {
-    captureThread = new CaptureThread(imageBuffer.get(), source, deviceIndex, width, height, this);
+    captureThread = new CaptureThread(imageBuffer.get(), std::move(camera), deviceIndex, this);
     const int reportedWidth = captureThread->getInputSourceWidth();
     const int reportedHeight = captureThread->getInputSourceHeight();
     qCDebug(logCamera) << "width=" << reportedWidth << ",height=" << reportedHeight;

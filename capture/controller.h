@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CameraDevice;
 class CameraSource;
 class CaptureThread;
 class ImageBuffer;
@@ -19,6 +20,9 @@ public:
     // Opens the camera at deviceIndex in source asking for width x height and builds
     // the pipeline around a buffer of bufferCapacity frames. Threads are not started.
     Controller(const CameraSource &source, int deviceIndex, int bufferCapacity, int width, int height);
+    // Builds the pipeline around camera, opened by CaptureThread::openCamera() for the
+    // camera behind deviceIndex (null when it could not be opened).
+    Controller(std::unique_ptr<CameraDevice> camera, int deviceIndex, int bufferCapacity);
     // Stops and deletes threads that are still there, then frees the buffer.
     ~Controller() override;
 

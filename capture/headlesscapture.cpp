@@ -128,10 +128,7 @@ int HeadlessCapture::run()
 
 bool HeadlessCapture::openCamera()
 {
-    // A stream stands in for any camera; only real and virtual cameras are looked for.
-    int cameraIndex = 0;
-    if (session->source().kind() != CameraSource::Kind::Stream)
-        cameraIndex = session->detect().cameraIndex;
+    const int cameraIndex = session->detect().cameraIndex;
     if (cameraIndex < 0)
         return false;
     QSize size = options.resolution;

@@ -610,6 +610,49 @@ private slots:
         QCOMPARE(store.value("ShowCrossing").toBool(), false);
     }
 
+    // The stream given on the command line is the camera, with nothing in the sysfs
+    // tree: opened off the window thread, once, also when its first picture takes
+    // longer than the pause between connection attempts.
+    void cameraSource_isTheCameraOpenedOnceOffTheWindowThread_data()
+    {
+        QTest::addColumn<QString>("pipeline");
+        const QString live = "videotestsrc is-live=true ! video/x-raw,width=320,height=240,framerate=15/1 ! ";
+        const QString bgr = "videoconvert ! video/x-raw,format=BGR ! appsink";
+        QTest::addRow("live") << live + bgr;
+        // The queue holds the pictures back until 2.5 s of them are waiting.
+        QTest::addRow("first picture after 2.5 s")
+            << live + "queue min-threshold-time=2500000000 max-size-time=0 max-size-buffers=0 max-size-bytes=0 ! "
+                   + bgr;
+    }
+
+    void cameraSource_isTheCameraOpenedOnceOffTheWindowThread()
+    {
+        QFETCH(QString, pipeline);
+        GlobalSettings *settings = GlobalSettings::instance();
+        settings->lastDeviceType = 1;
+        settings->videoSize = QSize(2048, 1536);
+        window = std::make_unique<MainWindow>(CameraSource::stream(pipeline, emptySysfs.path()));
+        window->setPrompts(prompts);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        window->doCameraTimer();
+        // The attempt came back without the camera: it is being opened elsewhere.
+        QVERIFY(!window->cameraController());
+        QVERIFY(!ui().actionPhoto->isEnabled());
+        QVERIFY(!window->noCameraMessage()->isVisible());
+        // The attempts every 1.5 s meanwhile wait for it rather than start it again.
+        QTRY_VERIFY_WITH_TIMEOUT(!ui().frameLabel->pixmap(Qt::ReturnByValue).isNull(), 20000);
+        QVERIFY(ui().actionPhoto->isEnabled());
+        QVERIFY(!window->noCameraMessage()->isVisible());
+        QCOMPARE(window->liveSize(), QSize(320, 240));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraRetryTimer()->isActive(), 5000);
+        // The stream has the one size it delivers; the camera's stored model and size stay.
+        QCOMPARE(visibleNames(ui().menuPreview_Size->actions()), QStringList());
+        QCOMPARE(settings->lastDeviceType, 1);
+        QCOMPARE(settings->videoSize, QSize(2048, 1536));
+    }
+
     void close_cancelledInAnAnnotationWindowKeepsEverythingOpen()
     {
         window->show();

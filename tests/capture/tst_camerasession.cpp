@@ -75,6 +75,41 @@ private slots:
         QVERIFY(due.wait(5000));
     }
 
+    // An open in the background reports once, for the last one asked for: one dropped by
+    // close() or superseded leaves nothing open behind it.
+    void openInBackground_reportsTheLastAttemptOnly_data()
+    {
+        QTest::addColumn<bool>("plugged");
+        QTest::addRow("camera there") << true;
+        QTest::addRow("camera gone") << false;
+    }
+
+    void openInBackground_reportsTheLastAttemptOnly()
+    {
+        QFETCH(bool, plugged);
+        VirtualCamera::setPlugged(plugged);
+        CameraSession session(CameraSource::demo());
+        QSignalSpy finished(&session, &CameraSession::openFinished);
+        session.openInBackground(0, QSize(1280, 1024));
+        QVERIFY(session.isOpening());
+        session.close();
+        QVERIFY(!session.isOpening());
+        session.openInBackground(0, QSize(640, 480));
+        session.openInBackground(0, QSize(1280, 1024));
+        // Nothing is opened on this thread.
+        QVERIFY(!session.isOpen());
+
+        QVERIFY(finished.wait(10000));
+        // Answers to the earlier attempts, had they been let through, would have come by now.
+        QTest::qWait(2000);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), plugged);
+        QVERIFY(!session.isOpening());
+        QCOMPARE(session.isOpen(), plugged);
+        if (plugged)
+            QCOMPARE(session.inputSize(), QSize(1280, 1024));
+    }
+
     void watchdog_closesASilentCameraAndStartsRetrying()
     {
         CameraSession session(CameraSource::demo());
