@@ -36,6 +36,8 @@ int nodeOpenError(const QString &path)
     return 0;
 }
 
+const int mjpg = cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
+
 } // namespace
 
 V4l2CameraDevice::V4l2CameraDevice(int deviceIndex)
@@ -45,11 +47,17 @@ V4l2CameraDevice::V4l2CameraDevice(int deviceIndex)
         return;
     }
     boundFrameWait();
+    // Asked before the capture opens the node; a camera that does not answer is
+    // asked for MJPG at every size.
+    QList<CameraModes::Offer> offers;
+    int error = 0;
+    if (CameraModes::query(nodePath(deviceIndex), &offers, &error))
+        m_modes = CameraModes::choose(offers);
     if (!m_capture.open(deviceIndex, cv::CAP_V4L2)) {
         m_openError = nodeOpenError(nodePath(deviceIndex));
         return;
     }
-    m_capture.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
+    m_capture.set(cv::CAP_PROP_FOURCC, mjpg);
     readBackFormat();
 }
 
@@ -62,10 +70,18 @@ void V4l2CameraDevice::requestFrameSize(int width, int height)
 {
     if (!m_capture.isOpened())
         return;
-    // A format change may reset the pixel format, so MJPG is asked for again.
-    m_capture.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
+    // The format first: the size is then looked for among that format's sizes.
+    // A size change may reset the pixel format, so it is asked for every time.
+    const CameraModes::Mode *asked = CameraModes::find(m_modes, QSize(width, height));
+    m_capture.set(cv::CAP_PROP_FOURCC, asked ? int(asked->fourcc) : mjpg);
     m_capture.set(cv::CAP_PROP_FRAME_WIDTH, width);
     m_capture.set(cv::CAP_PROP_FRAME_HEIGHT, height);
+    // The rate last, that of the size the camera settled on, which the backend
+    // then asks for again at every later format change.
+    const QSize settled(int(m_capture.get(cv::CAP_PROP_FRAME_WIDTH)), int(m_capture.get(cv::CAP_PROP_FRAME_HEIGHT)));
+    const CameraModes::Mode *mode = CameraModes::find(m_modes, settled);
+    if (mode && int(mode->fourcc) == int(m_capture.get(cv::CAP_PROP_FOURCC)) && mode->fps > 0.0)
+        m_capture.set(cv::CAP_PROP_FPS, mode->fps);
     readBackFormat();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/cameradevice.h"
+#include "platform/cameramodes.h"
 
+#include <QList>
 #include <QString>
 
 #include <opencv2/videoio.hpp>
@@ -9,9 +11,10 @@
 #include <atomic>
 
 // A V4L2 camera opened by its index in the list of video capture devices.
-// Asks for MJPG first, because UVC microscopes deliver their large frame sizes
-// at full rate over USB 2.0 only in that format, and falls back to what the
-// camera offers otherwise.
+// Each size the camera lists is taken in the format and at the rate chosen for
+// it (see CameraModes: MJPG wherever offered, because UVC microscopes deliver
+// their large frame sizes at full rate over USB 2.0 only in that format). A size
+// it does not list is asked for in MJPG, and the camera settles on its nearest.
 class V4l2CameraDevice : public CameraDevice
 {
 public:
@@ -39,6 +42,7 @@ private:
     void readBackFormat();
 
     cv::VideoCapture m_capture;
+    QList<CameraModes::Mode> m_modes;
     cv::Mat m_raw;
     cv::Mat m_bgr;
     std::atomic<int> m_width{0};

@@ -1,7 +1,8 @@
 // The path every real microscope takes, driven through the V4L2 test camera:
 // detection in the sysfs tree the camera writes, the capture node opened by
-// OpenCV's own V4L2 backend, MJPG asked for, the nearest offered size taken and
-// the camera's frames decoded.
+// OpenCV's own V4L2 backend, each size taken in the format and at the rate
+// chosen for it (a size the camera does not list: the nearest in MJPG), and the
+// camera's frames decoded.
 
 #include "capture/cameradetection.h"
 #include "capture/specimen.h"
@@ -214,6 +215,61 @@ private slots:
             read = camera.read(frame);
         QVERIFY(read);
         QCOMPARE(QSize(frame.cols, frame.rows), QSize(1280, 1024));
+    }
+
+    void eachSizeTakenInItsFormatAtItsBestRate_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<QSize>("before"); // asked first, when valid
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QString>("format"); // what the camera is set to
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("fps");
+
+        QTest::addRow("a size offered only in YUYV beside MJPG sizes")
+            << "genericmjpg" << QSize() << QSize(320, 240) << "YUYV" << QSize(320, 240) << 30;
+        QTest::addRow("MJPG again after a YUYV size")
+            << "genericmjpg" << QSize(320, 240) << QSize(1280, 720) << "MJPG" << QSize(1280, 720) << 30;
+        QTest::addRow("a large size in MJPG rather than slow YUYV")
+            << "genericmjpg" << QSize() << QSize(2592, 1944) << "MJPG" << QSize(2592, 1944) << 15;
+        QTest::addRow("the fastest rate again after a slow size")
+            << "genericmjpg" << QSize(2592, 1944) << QSize(1920, 1080) << "MJPG" << QSize(1920, 1080) << 30;
+        QTest::addRow("a camera of YUYV only")
+            << "genericyuyv" << QSize() << QSize(800, 600) << "YUYV" << QSize(800, 600) << 20;
+        QTest::addRow("a camera of YUYV only, back to its fastest rate")
+            << "genericyuyv" << QSize(1280, 960) << QSize(640, 480) << "YUYV" << QSize(640, 480) << 30;
+        QTest::addRow("a webcam listing its slow YUYV first")
+            << "webcam" << QSize() << QSize(1280, 720) << "MJPG" << QSize(1280, 720) << 30;
+        QTest::addRow("a size not offered: the nearest one at its best rate")
+            << "type6" << QSize(2048, 1536) << QSize(1280, 1024) << "MJPG" << QSize(1280, 960) << 30;
+    }
+
+    void eachSizeTakenInItsFormatAtItsBestRate()
+    {
+        QFETCH(QString, camera);
+        QFETCH(QSize, before);
+        QFETCH(QSize, asked);
+        QFETCH(QString, format);
+        QFETCH(QSize, size);
+        QFETCH(int, fps);
+        QVERIFY(plugIn({camera}));
+
+        V4l2CameraDevice device(0);
+        QVERIFY(device.isOpened());
+        if (before.isValid())
+            device.requestFrameSize(before.width(), before.height());
+        device.requestFrameSize(asked.width(), asked.height());
+
+        const V4l2TestCamera::Format set = V4l2TestCamera::format(camera);
+        QCOMPARE(set.fourcc, format);
+        QCOMPARE(set.size, size);
+        QCOMPARE(set.fps, fps);
+        QCOMPARE(QSize(device.frameWidth(), device.frameHeight()), size);
+        QCOMPARE(qRound(device.framesPerSecond()), fps);
+        cv::Mat frame;
+        QVERIFY(device.read(frame));
+        QCOMPARE(QSize(frame.cols, frame.rows), size);
+        QCOMPARE(frame.type(), CV_8UC3);
     }
 };
 

@@ -350,6 +350,12 @@ FakeCameraStats FakeCamera::stats() const
     return m_stats;
 }
 
+FakeCameraFormat FakeCamera::format() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return {m_fourcc, m_width, m_height, m_fps};
+}
+
 bool FakeCamera::alive(const OpenFile &file) const
 {
     return m_plugged && file.generation == m_generation && !file.closed;

@@ -56,6 +56,15 @@ struct FakeCameraStats
     uint64_t renderCpuNs = 0;     // CPU time spent drawing and encoding frames
 };
 
+// The format a camera is set to.
+struct FakeCameraFormat
+{
+    uint32_t fourcc = 0;
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+};
+
 // One described USB camera as the UVC driver presents it: a capture node and
 // optionally a metadata node, its format, frame rate and controls, and one queue
 // of mmap buffers filled at the mode's frame interval by a thread of its own.
@@ -100,6 +109,8 @@ public:
     bool controlValue(const std::string &name, int32_t *value) const;
     // A copy of the counters.
     FakeCameraStats stats() const;
+    // The format, size and rate the camera is set to now.
+    FakeCameraFormat format() const;
 
 private:
     struct Buffer

@@ -318,6 +318,17 @@ bool Fixture::stats(const char *camera, FakeCameraStats *result) const
     return true;
 }
 
+bool Fixture::format(const char *camera, FakeCameraFormat *result) const
+{
+    if (!camera)
+        return false;
+    const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasNamed(camera);
+    if (cameras.empty())
+        return false;
+    *result = cameras.front()->format();
+    return true;
+}
+
 std::shared_ptr<FakeCamera> Fixture::cameraOfNode(int node) const
 {
     if (node < 0)

@@ -59,6 +59,7 @@ public:
     int isPlugged(const char *camera) const;
     bool controlValue(const char *camera, const char *control, int *value) const;
     bool stats(const char *camera, FakeCameraStats *result) const;
+    bool format(const char *camera, FakeCameraFormat *result) const;
 
 private:
     Fixture();

@@ -77,4 +77,17 @@ EXPORTED int v4l2fixture_stats(const char *camera, struct v4l2fixture_stats *sta
     return 0;
 }
 
+EXPORTED int v4l2fixture_format(const char *camera, unsigned int *fourcc, int *width, int *height, int *fps)
+{
+    Fixture::start();
+    FakeCameraFormat format;
+    if (!fourcc || !width || !height || !fps || !Fixture::active()->format(camera, &format))
+        return -1;
+    *fourcc = format.fourcc;
+    *width = format.width;
+    *height = format.height;
+    *fps = format.fps;
+    return 0;
+}
+
 } // extern "C"

@@ -54,6 +54,9 @@ void v4l2fixture_clear_control_log(void);
 int v4l2fixture_control_value(const char *camera, const char *control, int *value);
 // The counters of one camera (all summed when camera is null). 0 on success.
 int v4l2fixture_stats(const char *camera, struct v4l2fixture_stats *stats);
+// The format a camera is set to now (as S_FMT and S_PARM left it): its FOURCC
+// code, frame size and frames per second. 0 on success, -1 when there is no such camera.
+int v4l2fixture_format(const char *camera, unsigned int *fourcc, int *width, int *height, int *fps);
 
 #ifdef __cplusplus
 }

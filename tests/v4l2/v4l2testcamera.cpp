@@ -1,5 +1,6 @@
 #include "tests/v4l2/v4l2testcamera.h"
 
+#include "tests/v4l2/cameradescription.h"
 #include "tests/v4l2/v4l2fixtureapi.h"
 
 #include <QByteArray>
@@ -104,6 +105,22 @@ V4l2TestCamera::Stats V4l2TestCamera::stats(const QString &camera)
         result.framesDropped = qint64(counted.frames_dropped);
         result.framesLate = qint64(counted.frames_late);
         result.renderCpuNs = qint64(counted.render_cpu_ns);
+    }
+    return result;
+}
+
+V4l2TestCamera::Format V4l2TestCamera::format(const QString &camera)
+{
+    Format result;
+    const auto get = function<decltype(&v4l2fixture_format)>("v4l2fixture_format");
+    unsigned int fourcc = 0;
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+    if (get && get(camera.toUtf8().constData(), &fourcc, &width, &height, &fps) == 0) {
+        result.fourcc = QString::fromStdString(CameraDescription::fourccText(fourcc));
+        result.size = QSize(width, height);
+        result.fps = fps;
     }
     return result;
 }

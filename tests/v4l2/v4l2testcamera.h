@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,16 @@ public:
     static int controlValue(const QString &camera, const QString &control);
     // The counters of one camera, of all when camera is empty.
     static Stats stats(const QString &camera = QString());
+
+    // The format a camera is set to: its four-character code, frame size and rate.
+    struct Format
+    {
+        QString fourcc;
+        QSize size;
+        int fps = 0;
+    };
+    // The format the camera with this id is set to now; an empty one when there is no such camera.
+    static Format format(const QString &camera);
 
     // The environment of a child process that sees the described cameras, with
     // their sysfs entries under sysfsRoot (none when empty) and plugged in or
