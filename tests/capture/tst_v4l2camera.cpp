@@ -266,8 +266,12 @@ private slots:
         QCOMPARE(set.fps, fps);
         QCOMPARE(QSize(device.frameWidth(), device.frameHeight()), size);
         QCOMPARE(qRound(device.framesPerSecond()), fps);
+        // The first frame of a large size may take the test camera longer than one frame wait.
         cv::Mat frame;
-        QVERIFY(device.read(frame));
+        bool read = false;
+        for (int attempt = 0; attempt < 5 && !read; ++attempt)
+            read = device.read(frame);
+        QVERIFY(read);
         QCOMPARE(QSize(frame.cols, frame.rows), size);
         QCOMPARE(frame.type(), CV_8UC3);
     }
