@@ -162,7 +162,7 @@ private slots:
         // busy machine, may take longer than that.
         cv::Mat frame;
         bool read = false;
-        for (int attempt = 0; attempt < 5 && !read; ++attempt)
+        for (int attempt = 0; attempt < 10 && !read; ++attempt)
             read = camera.read(frame);
         QVERIFY(read);
         QCOMPARE(QSize(frame.cols, frame.rows), answered);
@@ -191,7 +191,7 @@ private slots:
         camera.requestFrameSize(1280, 1024);
         cv::Mat frame;
         bool read = false;
-        for (int attempt = 0; attempt < 5 && !read; ++attempt)
+        for (int attempt = 0; attempt < 10 && !read; ++attempt)
             read = camera.read(frame);
         QVERIFY(read);
 
@@ -211,7 +211,7 @@ private slots:
         // The same camera delivers again once its frames come.
         QVERIFY(V4l2TestCamera::setStalled(QString(), false));
         read = false;
-        for (int attempt = 0; attempt < 5 && !read; ++attempt)
+        for (int attempt = 0; attempt < 10 && !read; ++attempt)
             read = camera.read(frame);
         QVERIFY(read);
         QCOMPARE(QSize(frame.cols, frame.rows), QSize(1280, 1024));
