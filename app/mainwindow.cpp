@@ -22,6 +22,7 @@
 #include "library/photoview.h"
 #include "platform/cameracontrols.h"
 #include "platform/heaptrimmer.h"
+#include "platform/v4l2cameradevice.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,6 +42,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
+
+#include <cerrno>
 
 namespace {
 
@@ -414,8 +417,18 @@ void MainWindow::cameraOpened(bool opened)
 {
     if (!opened) {
         // A camera that is found but cannot be opened (busy, or gone again) is
-        // reported like a missing one, and the attempts go on.
-        showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));
+        // reported like a missing one, and the attempts go on. Lacking the right
+        // to open it, the user is told what to change.
+        if (session->openError() == EACCES && session->source().kind() == CameraSource::Kind::V4l2) {
+            const QString text = tr("The camera cannot be opened: permission denied. Add your user to the \"video\" "
+                                    "group (sudo usermod -aG video $USER) and log in again; the camera needs read "
+                                    "and write access to %1.")
+                                     .arg(V4l2CameraDevice::nodePath(cameraIndex));
+            qWarning().noquote() << text;
+            showCameraMessage(text);
+        } else {
+            showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));
+        }
         return;
     }
     for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer})

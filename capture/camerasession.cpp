@@ -57,7 +57,8 @@ QList<GenericCamera> CameraSession::genericCameras() const
 bool CameraSession::open(int cameraIndex, const QSize &size)
 {
     close();
-    return adopt(CaptureThread::openCamera(m_source, cameraIndex, size.width(), size.height()), cameraIndex);
+    return adopt(CaptureThread::openCamera(m_source, cameraIndex, size.width(), size.height(), &m_openError),
+                 cameraIndex);
 }
 
 void CameraSession::openInBackground(int cameraIndex, const QSize &size)
@@ -76,12 +77,14 @@ void CameraSession::openInBackground(int cameraIndex, const QSize &size)
     const CameraSource source = m_source;
     QMetaObject::invokeMethod(m_opener.get(), [this, source, cameraIndex, size, attempt] {
         // Moved through a shared holder, as a queued call's function must be copyable.
+        int openError = 0;
         auto camera = std::make_shared<std::unique_ptr<CameraDevice>>(
-            CaptureThread::openCamera(source, cameraIndex, size.width(), size.height()));
-        QMetaObject::invokeMethod(this, [this, camera, cameraIndex, attempt] {
+            CaptureThread::openCamera(source, cameraIndex, size.width(), size.height(), &openError));
+        QMetaObject::invokeMethod(this, [this, camera, cameraIndex, attempt, openError] {
             if (attempt != m_openAttempt || !m_opening)
                 return;
             m_opening = false;
+            m_openError = openError;
             emit openFinished(adopt(std::move(*camera), cameraIndex));
         }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
@@ -165,6 +168,11 @@ bool CameraSession::isOpening() const
 Controller *CameraSession::controller() const
 {
     return m_controller.get();
+}
+
+int CameraSession::openError() const
+{
+    return m_openError;
 }
 
 int CameraSession::cameraIndex() const

@@ -73,6 +73,8 @@ public:
     Controller *controller() const;
     // The camera index of the last detection (-1 when it found none).
     int cameraIndex() const;
+    // Why the last open() failed (see CameraDevice::openError); 0 after one that succeeded.
+    int openError() const;
     // The frame size the open camera delivers (0 x 0 when none is open).
     QSize inputSize() const;
     // Asks the open camera for another frame size.
@@ -125,6 +127,7 @@ private:
     QTimer *m_retryTimer = nullptr;
     QTimer *m_frameWatchdog = nullptr;
     int m_cameraIndex = -1;
+    int m_openError = 0;
     QString m_recordingError;
     // The thread cameras are opened on, made at the first openInBackground(), and the
     // object living there that opens them; owned here, as a moved object has no parent.

@@ -38,9 +38,11 @@ CaptureThread::CaptureThread(ImageBuffer *buffer, std::unique_ptr<CameraDevice> 
 }
 
 std::unique_ptr<CameraDevice> CaptureThread::openCamera(const CameraSource &source, int deviceIndex, int width,
-                                                        int height)
+                                                        int height, int *openError)
 {
     std::unique_ptr<CameraDevice> camera = source.open(deviceIndex);
+    if (openError)
+        *openError = camera->isOpened() ? 0 : camera->openError();
     if (!camera->isOpened())
         return nullptr;
     camera->requestFrameSize(width, height);

@@ -28,9 +28,10 @@ public:
     ~CaptureThread() override;
 
     // Opens the camera behind deviceIndex in source and, when it opened, asks for
-    // width x height; null when it could not be opened. Safe from any thread.
+    // width x height; null when it could not be opened, with why in openError (see
+    // CameraDevice::openError; 0 when it opened). Safe from any thread.
     static std::unique_ptr<CameraDevice> openCamera(const CameraSource &source, int deviceIndex, int width,
-                                                    int height);
+                                                    int height, int *openError = nullptr);
 
     // Asks the loop to end after its current pass; also ends a wait for a free place.
     void stopCaptureThread();

@@ -5,11 +5,14 @@
 #include "capture/controller.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
+#include "capture/streamcameradevice.h"
 #include "capture/videorecorder.h"
 #include "common/globalsettings.h"
 #include "platform/monotonicclock.h"
 #include "platform/unixsignalwatcher.h"
+#include "platform/v4l2cameradevice.h"
 
+#include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -17,8 +20,11 @@
 
 #include <opencv2/core/utils/logger.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <future>
 
 namespace {
@@ -55,6 +61,7 @@ int HeadlessCapture::run()
 {
     result.clear();
     error.clear();
+    const qint64 startedAtMs = MonotonicClock::nowMs();
     // OpenCV's own account of the camera (GStreamer warnings, exceptions it caught)
     // belongs with the diagnostics: the run's reason for a failure is its own line.
     if (!options.verbose)
@@ -65,7 +72,8 @@ int HeadlessCapture::run()
     if (!options.recordFile.isEmpty())
         encoderPrepared = std::async(std::launch::async, &VideoRecorder::prepare);
     if (!openCamera()) {
-        error = "no camera found: connect a microscope camera, or use --demo or --camera-source";
+        error = cameraFound ? openFailure(session->cameraIndex(), session->openError())
+                            : "no camera found: connect a microscope camera, or use --demo or --camera-source";
     } else {
         QEventLoop eventLoop;
         loop = &eventLoop;
@@ -104,7 +112,10 @@ int HeadlessCapture::run()
             else if (!options.recordFile.isEmpty())
                 startRecording();
         });
-        firstFrameTimer.start(firstFrameTimeoutMs);
+        firstFrameTimer.start(int(std::max<qint64>(0, firstFrameTimeoutMs - (MonotonicClock::nowMs() - startedAtMs))));
+        QTimer silenceWatch;
+        connect(&silenceWatch, &QTimer::timeout, this, &HeadlessCapture::checkCameraSilence);
+        silenceWatch.start(CameraSession::frameWatchdogIntervalMs);
 
         if (encoderPrepared.valid())
             encoderPrepared.wait();
@@ -134,7 +145,56 @@ bool HeadlessCapture::openCamera()
     QSize size = options.resolution;
     if (!size.isValid())
         size = GlobalSettings::instance()->videoSize;
+    cameraFound = true;
     return session->open(cameraIndex, size);
+}
+
+QString HeadlessCapture::openFailure(int cameraIndex, int openError) const
+{
+    const int openSeconds = CameraSource::setupWaitMs / 1000;
+    const CameraSource &source = session->source();
+    if (source.kind() == CameraSource::Kind::Stream) {
+        QString why;
+        if (openError == ETIMEDOUT)
+            why = QString("it did not answer within %1 s").arg(openSeconds);
+        else if (openError != 0)
+            why = QString::fromLocal8Bit(std::strerror(openError));
+        else if (StreamCameraDevice::isPipeline(source.streamSource()))
+            why = "GStreamer could not start the pipeline (GST_DEBUG=3 shows why)";
+        else
+            why = "no video reader could read it";
+        return QString("cannot open the camera source \"%1\": %2").arg(source.streamSource(), why);
+    }
+    const QString node = V4l2CameraDevice::nodePath(cameraIndex);
+    switch (openError) {
+    case EACCES:
+        return QString("cannot open %1: permission denied. Add your user to the \"video\" group "
+                       "(sudo usermod -aG video $USER) and log in again; the camera needs read and write access.")
+            .arg(node);
+    case EBUSY:
+        return QString("cannot open %1: the camera is in use by another program").arg(node);
+    case ETIMEDOUT:
+        return QString("cannot open %1: the camera did not answer within %2 s").arg(node).arg(openSeconds);
+    case 0:
+        return QString("cannot open %1: the camera was found but could not be opened").arg(node);
+    default:
+        return QString("cannot open %1: %2").arg(node, QString::fromLocal8Bit(std::strerror(openError)));
+    }
+}
+
+void HeadlessCapture::checkCameraSilence()
+{
+    const Controller *controller = session->controller();
+    const CaptureThread *capture = controller ? controller->captureThread : nullptr;
+    // Before the first frame the first-frame timer decides; a source at its end is
+    // drained instead.
+    if (cameraGivenUp || !capture || sourceEnded || capture->framesCaptured() == 0
+        || capture->msSinceLastFrame() <= CameraSession::cameraSilenceLimitMs)
+        return;
+    cameraGivenUp = true;
+    qWarning().noquote() << QString("Camera lost: no frame for %1 ms.").arg(capture->msSinceLastFrame());
+    // What has come is all there is: a running recording is finished with it.
+    stopOnceDrained();
 }
 
 void HeadlessCapture::onFrame(const QImage &frame)

@@ -36,12 +36,18 @@ public:
     // the last two agree, or it has had time enough to settle.
     static bool frameRateSettled(int renewals, double average, double previousAverage);
 
-    // How long to wait for the camera's first frame before giving up.
+    // How long to wait for the camera's first frame, opening included, before giving up.
     static constexpr int firstFrameTimeoutMs = 10000;
 
 private:
     // Finds and opens the camera; false when there is none or it does not open.
     bool openCamera();
+    // What to tell the user when the camera at cameraIndex (or the source given)
+    // did not open, for the errno value the camera reported.
+    QString openFailure(int cameraIndex, int openError) const;
+    // Gives a camera up that has been silent too long: a running recording is
+    // finished and reported, otherwise the run ends with an error.
+    void checkCameraSilence();
     void onFrame(const QImage &frame);
     void onCaptureStatus(const QString &fileName, int status);
     void onSourceEnded();
@@ -61,6 +67,8 @@ private:
     bool interrupted = false;
     bool rateMeasured = false;
     bool sourceEnded = false;
+    bool cameraFound = false;
+    bool cameraGivenUp = false;
     int seenRenewals = 0;
     double lastAverage = 0.0;
     QSize frameSize;

@@ -4,6 +4,9 @@
 #include "platform/monotonicclock.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 #include <thread>
 
@@ -18,8 +21,12 @@ StreamCameraDevice::StreamCameraDevice(const QString &source)
         if (!m_capture.open(fileName, cv::CAP_FFMPEG))
             m_capture.open(fileName, cv::CAP_ANY);
     }
-    if (!m_capture.isOpened())
+    if (!m_capture.isOpened()) {
+        const QFileInfo file(source);
+        if (!isPipeline(source))
+            m_openError = !file.exists() ? ENOENT : !file.isReadable() ? EACCES : 0;
         return;
+    }
     // A pipeline states its rate in its caps, a file in its header; 0 or a
     // negative value states none.
     const double fps = m_capture.get(cv::CAP_PROP_FPS);
@@ -104,6 +111,11 @@ qint64 StreamCameraDevice::lastFrameTimeMs() const
 bool StreamCameraDevice::hasEnded() const
 {
     return m_ended;
+}
+
+int StreamCameraDevice::openError() const
+{
+    return m_openError;
 }
 
 std::chrono::steady_clock::time_point StreamCameraDevice::scheduledArrival()

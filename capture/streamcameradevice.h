@@ -27,6 +27,7 @@ public:
     double framesPerSecond() const override;
     qint64 lastFrameTimeMs() const override;
     bool hasEnded() const override;
+    int openError() const override;
 
     // True when source reads as a GStreamer pipeline rather than a file name.
     static bool isPipeline(const QString &source);
@@ -42,6 +43,7 @@ private:
     cv::VideoCapture m_capture;
     cv::Mat m_raw;
     cv::Mat m_bgr;
+    int m_openError = 0;
     bool m_paced = false;
     std::chrono::steady_clock::duration m_framePeriod{};
     std::chrono::steady_clock::time_point m_nextFrameTime;

@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>比例尺</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>无法打开相机：权限被拒绝。请将您的用户加入 &quot;video&quot; 组（sudo usermod -aG video $USER）并重新登录；相机需要对 %1 的读写权限。</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Schaalbalk</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>De camera kan niet worden geopend: toegang geweigerd. Voeg uw gebruiker toe aan de groep &quot;video&quot; (sudo usermod -aG video $USER) en meld u opnieuw aan; de camera heeft lees- en schrijfrechten op %1 nodig.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

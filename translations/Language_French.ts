@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Barre d&apos;échelle</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>Impossible d&apos;ouvrir la caméra : permission refusée. Ajoutez votre utilisateur au groupe &quot;video&quot; (sudo usermod -aG video $USER) puis reconnectez-vous ; la caméra a besoin d&apos;un accès en lecture et en écriture à %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Maßstabsbalken</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>Die Kamera kann nicht geöffnet werden: Zugriff verweigert. Fügen Sie Ihren Benutzer der Gruppe &quot;video&quot; hinzu (sudo usermod -aG video $USER) und melden Sie sich erneut an; die Kamera benötigt Lese- und Schreibzugriff auf %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Méretarányvonal</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>A kamera nem nyitható meg: hozzáférés megtagadva. Adja hozzá a felhasználóját a &quot;video&quot; csoporthoz (sudo usermod -aG video $USER), majd jelentkezzen be újra; a kamerához olvasási és írási jog szükséges ehhez: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

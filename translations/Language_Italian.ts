@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Barra di scala</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>Impossibile aprire la fotocamera: permesso negato. Aggiungere il proprio utente al gruppo &quot;video&quot; (sudo usermod -aG video $USER) e accedere di nuovo; la fotocamera richiede l&apos;accesso in lettura e scrittura a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>スケールバー</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>カメラを開けません：アクセスが拒否されました。ユーザーを &quot;video&quot; グループに追加し（sudo usermod -aG video $USER）、ログインし直してください。カメラには %1 への読み取りと書き込みのアクセス権が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

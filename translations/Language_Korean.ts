@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>스케일 바</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>카메라를 열 수 없습니다: 권한이 거부되었습니다. 사용자를 &quot;video&quot; 그룹에 추가하고(sudo usermod -aG video $USER) 다시 로그인하십시오. 카메라에는 %1에 대한 읽기 및 쓰기 권한이 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

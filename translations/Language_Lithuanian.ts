@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Mastelio juosta</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>Kameros atverti nepavyksta: prieiga uždrausta. Įtraukite savo naudotoją į grupę &quot;video&quot; (sudo usermod -aG video $USER) ir prisijunkite iš naujo; kamerai reikia skaitymo ir rašymo prieigos prie %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

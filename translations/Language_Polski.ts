@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Pasek skali</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>Nie można otworzyć kamery: brak uprawnień. Dodaj swojego użytkownika do grupy &quot;video&quot; (sudo usermod -aG video $USER) i zaloguj się ponownie; kamera wymaga dostępu do odczytu i zapisu do %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

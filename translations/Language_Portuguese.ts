@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>Não é possível abrir a câmera: permissão negada. Adicione seu usuário ao grupo &quot;video&quot; (sudo usermod -aG video $USER) e faça login novamente; a câmera precisa de acesso de leitura e gravação a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

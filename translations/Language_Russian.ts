@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Масштабная линейка</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>Не удаётся открыть камеру: доступ запрещён. Добавьте своего пользователя в группу &quot;video&quot; (sudo usermod -aG video $USER) и войдите в систему заново; камере нужен доступ на чтение и запись к %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>No se puede abrir la cámara: permiso denegado. Añada su usuario al grupo &quot;video&quot; (sudo usermod -aG video $USER) y vuelva a iniciar sesión; la cámara necesita acceso de lectura y escritura a %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -526,6 +526,10 @@
         <source>Scale Bar</source>
         <translation>Масштабна лінійка</translation>
     </message>
+    <message>
+        <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
+        <translation>Не вдається відкрити камеру: доступ заборонено. Додайте свого користувача до групи &quot;video&quot; (sudo usermod -aG video $USER) і увійдіть знову; камері потрібен доступ на читання та запис до %1.</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -179,6 +179,27 @@ private slots:
         QVERIFY(V4l2TestCamera::setStalled("type1", false));
         QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 15000);
     }
+
+    void permissionDenied_messageSaysWhatToDo()
+    {
+        const QString readOnly = V4l2TestCamera::writeVariant("type1", "readonly", "access read", scratch.path());
+        QVERIFY(V4l2TestCamera::load({readOnly + "@2"}));
+        window = std::make_unique<MainWindow>(source());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->doCameraTimer();
+        QVERIFY(!window->cameraController());
+        QLabel *message = window->noCameraMessage();
+        QVERIFY(message->isVisible());
+        QVERIFY2(message->text().contains("permission denied") && message->text().contains("\"video\" group")
+                     && message->text().contains("/dev/video2"),
+                 qPrintable(message->text()));
+        QVERIFY(!ui().actionPhoto->isEnabled());
+        // Attempts go on, so the camera comes once the user has the right.
+        QVERIFY(window->cameraRetryTimer()->isActive());
+        QVERIFY(V4l2TestCamera::load({V4l2TestCamera::description("type1") + "@2"}));
+        QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 15000);
+    }
 };
 
 QTEST_MAIN(TestV4l2CameraRecovery)

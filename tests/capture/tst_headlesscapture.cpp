@@ -369,6 +369,44 @@ private slots:
         QVERIFY(qAbs(media.duration - 2.0) <= 0.1);
     }
 
+    void stalledSource_recordingFinishedAndReported()
+    {
+        // Raw frames on the program's standard input, then silence with the pipe
+        // still open: the pipeline waits for data inside GStreamer for good.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("stalled.mp4");
+        Brennic brennic;
+        brennic.start({"--camera-source",
+                       "fdsrc fd=0 ! rawvideoparse width=160 height=120 format=bgr framerate=30/1 ! videoconvert ! "
+                       "video/x-raw,format=BGR ! appsink",
+                       "--record", "60", file});
+        QVERIFY(brennic.process.waitForStarted());
+        const QByteArray frame(160 * 120 * 3, char(0x80));
+        QByteArray log;
+        QElapsedTimer feeding;
+        feeding.start();
+        // Fed until the recording has run for a while (at most 30 s).
+        qint64 recordingSince = -1;
+        while (feeding.elapsed() < 30000 && (recordingSince < 0 || feeding.elapsed() - recordingSince < 2000)) {
+            brennic.process.write(frame);
+            brennic.process.waitForBytesWritten(1000);
+            QTest::qWait(33);
+            log += brennic.process.readAllStandardError();
+            if (recordingSince < 0 && log.contains("Video writer opened"))
+                recordingSince = feeding.elapsed();
+        }
+        QVERIFY2(recordingSince >= 0, log.constData());
+        // Given up after 2 s of silence, not at the end of the minute asked for: the
+        // file finished, the line printed, the process ended.
+        const Run run = brennic.finish(30000);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("brennic: the camera stopped delivering frames after"), qPrintable(run.err));
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.codecName, QString("h264"));
+        QVERIFY2(media.duration > 1.0 && media.duration < 30.0, qPrintable(QString::number(media.duration)));
+    }
+
     void failures_printErrorAndExitNonZero_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -381,7 +419,14 @@ private slots:
             << QStringList{"--demo", "--resolution", "640x480", "--record", "1", "/nonexistent-folder/x.mp4"}
             << "cannot write \"/nonexistent-folder/x.mp4\"";
         QTest::addRow("missing source file")
-            << QStringList{"--camera-source", "@DIR@/missing.avi", "--photo", "@DIR@/x.jpg"} << "no camera found";
+            << QStringList{"--camera-source", "@DIR@/missing.avi", "--photo", "@DIR@/x.jpg"}
+            << "cannot open the camera source \"@DIR@/missing.avi\": No such file or directory";
+        // GStreamer waits for the first buffer inside the open call, which never returns.
+        const QString silent =
+            "videotestsrc is-live=true ! valve drop=true ! videoconvert ! video/x-raw,format=BGR ! appsink";
+        QTest::addRow("source that never answers")
+            << QStringList{"--camera-source", silent, "--photo", "@DIR@/x.jpg"}
+            << "cannot open the camera source \"" + silent + "\": it did not answer within 5 s";
         QTest::addRow("source that ends before its rate is known")
             << QStringList{"--camera-source",
                            "videotestsrc num-buffers=3 ! video/x-raw,width=160,height=120,framerate=0/1 ! "
@@ -402,6 +447,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         arguments.replaceInStrings("@DIR@", dir.path());
+        message.replace("@DIR@", dir.path());
         Brennic brennic;
         const Run run = brennic.run(arguments);
         QCOMPARE(run.exitCode, 1);

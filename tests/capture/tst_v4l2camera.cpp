@@ -5,6 +5,7 @@
 // camera's frames decoded.
 
 #include "capture/cameradetection.h"
+#include "capture/headlesscapture.h"
 #include "capture/specimen.h"
 #include "platform/sysfsdeviceregistry.h"
 #include "platform/v4l2cameradevice.h"
@@ -13,12 +14,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
+
+#include <cerrno>
 
 namespace {
 
@@ -80,14 +82,11 @@ private slots:
         qputenv("BRENNIC_SYSFS_ROOT", sysfs.toUtf8());
 
         // A microscope whose product string the driver cuts inside a character.
-        QFile longName(V4l2TestCamera::description("longname"));
-        QVERIFY(longName.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(longName.readAll());
-        text.replace(QRegularExpression("product [^\n]*"),
-            "product \"" + QString(30, 'a') + QString::fromUtf8("\xc3\xa9\xc3\xa9") + "\"");
-        QFile accented(scratch.filePath("accented.camera"));
-        QVERIFY(accented.open(QIODevice::WriteOnly));
-        accented.write(text.toUtf8());
+        QVERIFY(!V4l2TestCamera::writeVariant("longname", "accented",
+            "product \"" + QString(30, 'a') + QString::fromUtf8("\xc3\xa9\xc3\xa9") + "\"", scratch.path())
+                     .isEmpty());
+        // One whose node the user may read but not write, as OpenCV opens it.
+        QVERIFY(!V4l2TestCamera::writeVariant("type1", "readonly", "access read", scratch.path()).isEmpty());
     }
 
     void cleanupTestCase()
@@ -274,6 +273,26 @@ private slots:
         QVERIFY(read);
         QCOMPARE(QSize(frame.cols, frame.rows), size);
         QCOMPARE(frame.type(), CV_8UC3);
+    }
+
+    void permissionDenied_saysWhatToDo()
+    {
+        QVERIFY(plugIn({"webcam@0", "readonly@2"}));
+        QCOMPARE(detectCamera(SysfsDeviceRegistry(sysfs)).cameraIndex, 2);
+        V4l2CameraDevice camera(2);
+        QVERIFY(!camera.isOpened());
+        QCOMPARE(camera.openError(), EACCES);
+
+        // Without a window, the one line printed says what to change.
+        CommandLineOptions options;
+        options.photoFile = scratch.filePath("denied.jpg");
+        HeadlessCapture headless(options, CameraSource::v4l2(sysfs));
+        QCOMPARE(headless.run(), 1);
+        const QString error = headless.errorString();
+        QVERIFY2(error.contains("/dev/video2: permission denied") && error.contains("\"video\" group")
+                     && error.contains("read and write access"),
+                 qPrintable(error));
+        QVERIFY(!QFile::exists(options.photoFile));
     }
 };
 

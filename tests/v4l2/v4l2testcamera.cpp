@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 
 #include <dlfcn.h>
 
@@ -27,6 +28,18 @@ QString V4l2TestCamera::libraryPath()
 QString V4l2TestCamera::description(const QString &name)
 {
     return QDir(qEnvironmentVariable("BRENNIC_SOURCE_DIR")).filePath("tests/v4l2/cameras/" + name + ".camera");
+}
+
+QString V4l2TestCamera::writeVariant(const QString &name, const QString &variant, const QString &statements,
+                                     const QString &folder)
+{
+    QFile original(description(name));
+    const QString path = QDir(folder).filePath(variant + ".camera");
+    QFile copy(path);
+    if (!original.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
+        return QString();
+    const QByteArray text = original.readAll() + "\n" + statements.toUtf8() + "\n";
+    return copy.write(text) == text.size() ? path : QString();
 }
 
 bool V4l2TestCamera::isPreloaded()

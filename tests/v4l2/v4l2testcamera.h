@@ -25,6 +25,11 @@ public:
     static QString libraryPath();
     // The description file tests/v4l2/cameras/<name>.camera of the source tree.
     static QString description(const QString &name);
+    // Writes folder/<variant>.camera: the description name with statements added
+    // at its end, where they override the description's own. Its path, or an
+    // empty string when it cannot be written.
+    static QString writeVariant(const QString &name, const QString &variant, const QString &statements,
+                                const QString &folder);
 
     // True when the library is preloaded into this process.
     static bool isPreloaded();
