@@ -52,13 +52,15 @@ private:
         return window->cameraController() && !ui().frameLabel->pixmap(Qt::ReturnByValue).isNull();
     }
 
-    // Waits until the window has given the camera up; returns how long that took.
-    qint64 waitForLoss()
+    // Waits until the window has given the camera up, which it does after 2 s of
+    // silence, the watchdog's next look and a teardown that waits for no library
+    // call; the test fails when that takes much longer.
+    void waitForLoss()
     {
         QElapsedTimer clock;
         clock.start();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 15000); }();
-        return clock.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 15000);
+        QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void verifyGivenUp()
