@@ -379,7 +379,7 @@ private slots:
         brennic.start({"--camera-source",
                        "fdsrc fd=0 ! rawvideoparse width=160 height=120 format=bgr framerate=30/1 ! videoconvert ! "
                        "video/x-raw,format=BGR ! appsink",
-                       "--record", "60", file});
+                       "--record", "60", file, "--verbose"});
         QVERIFY(brennic.process.waitForStarted());
         const QByteArray frame(160 * 120 * 3, char(0x80));
         QByteArray log;
