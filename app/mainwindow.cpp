@@ -423,8 +423,8 @@ void MainWindow::cameraOpened(bool opened)
             const QString text = tr("The camera cannot be opened: permission denied. Add your user to the \"video\" "
                                     "group (sudo usermod -aG video $USER) and log in again; the camera needs read "
                                     "and write access to %1.")
-                                     .arg(V4l2CameraDevice::nodePath(cameraIndex));
-            qWarning().noquote() << text;
+                                     .arg(V4l2CameraDevice::nodePath(session->cameraIndex()));
+            qCWarning(logCamera).noquote() << text;
             showCameraMessage(text);
         } else {
             showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));

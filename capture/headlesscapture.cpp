@@ -8,6 +8,7 @@
 #include "capture/streamcameradevice.h"
 #include "capture/videorecorder.h"
 #include "common/globalsettings.h"
+#include "common/logcategories.h"
 #include "platform/monotonicclock.h"
 #include "platform/unixsignalwatcher.h"
 #include "platform/v4l2cameradevice.h"
@@ -192,7 +193,7 @@ void HeadlessCapture::checkCameraSilence()
         || capture->msSinceLastFrame() <= CameraSession::cameraSilenceLimitMs)
         return;
     cameraGivenUp = true;
-    qWarning().noquote() << QString("Camera lost: no frame for %1 ms.").arg(capture->msSinceLastFrame());
+    qCWarning(logCamera).noquote() << QString("Camera lost: no frame for %1 ms.").arg(capture->msSinceLastFrame());
     // What has come is all there is: a running recording is finished with it.
     stopOnceDrained();
 }
