@@ -357,11 +357,9 @@ void MainWindow::connectToCamera(int width, int height)
     // and none is stored; and as opening it starts it and waits for its first
     // picture, which may take seconds, it is opened off this thread.
     const bool stream = session->source().kind() == CameraSource::Kind::Stream;
-    const CameraDetection detection = session->detect();
-    const int deviceType = detection.deviceType;
-    int cameraIndex = detection.cameraIndex;
-    cameraKey = CameraSettingsStore::cameraKey(detection.camera.vendorId, detection.camera.productId);
-    cameraName = detection.deviceName;
+    const CameraSession::Choice choice = session->choose();
+    const int deviceType = choice.detection.deviceType;
+    const int cameraIndex = choice.cameraIndex;
 
     GlobalSettings *settings = GlobalSettings::instance();
     QSize requested = requestedLiveSize(deviceType, settings->lastDeviceType, QSize(width, height));
@@ -370,19 +368,17 @@ void MainWindow::connectToCamera(int width, int height)
     // An attempt that finds nothing attached keeps the stored model, so that a camera
     // plugged back in (or attached after a start without it) gets its stored size again.
     // A camera of no known model, or a stream, leaves the stored model alone as well.
-    if (!stream && (deviceType != unknownDeviceType || cameraIndex != -1))
+    if (!stream && (deviceType != unknownDeviceType || choice.detection.cameraIndex != -1))
         settings->lastDeviceType = deviceType;
-    genericCamera = GenericCamera();
-    if (deviceType == unknownDeviceType && cameraIndex == -1) {
-        const QSize generic = takeGenericCamera();
-        if (generic.isValid()) {
-            requested = generic;
-            cameraIndex = genericCamera.index;
-        }
-    } else {
-        showGenericSizes({});
-        showCameraChoice({});
+    genericCamera = choice.generic;
+    if (genericCamera.index >= 0) {
+        requested = choice.genericSize;
+        // The model entries stay hidden: the camera's own sizes take their place.
+        for (QAction *entry : ui->menuPreview_Size->actions())
+            entry->setVisible(false);
     }
+    showGenericSizes(choice.genericSizes);
+    showCameraChoice(choice.genericCameras);
     cameraNameLabel->setText(genericCamera.index >= 0 ? genericCamera.name : QString());
 
     // The menu shows the stored choice also while no camera is there, so that
@@ -438,7 +434,7 @@ void MainWindow::cameraOpened(bool opened)
     // ran went nowhere: every new thread starts with the current ones.
     session->controller()->processingThread->updateProcessingFlags(processingFlags);
 
-    applyCameraControls();
+    showCameraControls();
     updateSizeInfo();
 
     // Lowest priority short of idle: on Linux idle means SCHED_IDLE, under which any
@@ -491,46 +487,12 @@ void MainWindow::cameraLost()
     showNoCameraMessage();
 }
 
-void MainWindow::applyCameraControls()
+void MainWindow::showCameraControls()
 {
     std::unique_ptr<CameraControls> controls = session->source().openControls(session->cameraIndex());
     ui->actionCamera_Settings->setEnabled(controls != nullptr);
-    if (!controls)
-        return;
-    // A value the camera no longer takes is left as the camera holds it; the live view goes on.
-    for (const CameraControls::Failure &failure : controls->apply(CameraSettingsStore::controlValues(cameraKey)))
-        qCWarning(logCamera).noquote() << QString("Camera setting \"%1\" not applied: %2")
-                                              .arg(failure.name, qt_error_string(failure.error));
-    if (cameraSettings)
-        cameraSettings->setCamera(std::move(controls), cameraKey, cameraName);
-}
-
-QSize MainWindow::takeGenericCamera()
-{
-    const QList<GenericCamera> cameras = session->genericCameras();
-    if (cameras.isEmpty()) {
-        showCameraChoice({});
-        showGenericSizes({});
-        return QSize();
-    }
-    genericCamera = chooseGenericCamera(cameras, CameraSettingsStore::chosenCamera());
-    showCameraChoice(cameras);
-    cameraKey = CameraSettingsStore::cameraKey(genericCamera.id.vendorId, genericCamera.id.productId);
-    cameraName = genericCamera.name;
-    qCDebug(logCamera).noquote() << "Camera of no known model:" << cameraName << cameraKey;
-
-    // The model entries stay hidden: the camera's own sizes take their place.
-    for (QAction *entry : ui->menuPreview_Size->actions())
-        entry->setVisible(false);
-    const QList<CameraModes::Mode> modes = session->source().modes(genericCamera.index);
-    QList<QSize> sizes;
-    for (const CameraModes::Mode &mode : modes)
-        sizes << mode.size;
-    showGenericSizes(sizes);
-    // A camera that does not list its sizes is asked for what an unknown model is.
-    if (modes.isEmpty())
-        return requestedLiveSize(unknownDeviceType, 0, QSize());
-    return CameraModes::startSize(modes, CameraSettingsStore::videoSize(cameraKey));
+    if (controls && cameraSettings)
+        cameraSettings->setCamera(std::move(controls), session->cameraKey(), session->cameraName());
 }
 
 void MainWindow::showGenericSizes(const QList<QSize> &sizes)
@@ -584,7 +546,7 @@ void MainWindow::doCameraSettings()
         std::unique_ptr<CameraControls> controls = session->source().openControls(session->cameraIndex());
         if (!controls)
             return;
-        cameraSettings = new CameraSettingsDialog(std::move(controls), cameraKey, cameraName, this);
+        cameraSettings = new CameraSettingsDialog(std::move(controls), session->cameraKey(), session->cameraName(), this);
         cameraSettings->setAttribute(Qt::WA_DeleteOnClose);
     }
     cameraSettings->show();
@@ -833,7 +795,7 @@ void MainWindow::updateSizeInfo()
     // The stored size belongs to the models of the tables; other cameras keep their
     // own, and a stream, standing in for the camera for one run, keeps none.
     if (genericCamera.index >= 0)
-        CameraSettingsStore::setVideoSize(cameraKey, videoSize);
+        CameraSettingsStore::setVideoSize(session->cameraKey(), videoSize);
     else if (session->source().kind() != CameraSource::Kind::Stream)
         GlobalSettings::instance()->videoSize = videoSize;
     updateScaleBarEntry();

@@ -141,14 +141,9 @@ private:
     void showResolutionEntries(int deviceType);
     void showCameraMessage(const QString &text);
     void showNoCameraMessage();
-    // Sets the connected camera's controls to the values kept for it, and shows
-    // them in the camera settings dialog when that is open.
-    void applyCameraControls();
-    // Takes the first generic camera, or the chosen one, when detection found no
-    // model: shows its sizes as the Resolution entries and returns the size to ask
-    // for; offers the choice when there are several. Returns an invalid size when
-    // there is no such camera.
-    QSize takeGenericCamera();
+    // Offers "Camera Settings..." when the connected camera has controls, and
+    // shows them (as the session has set them) in the dialog when that is open.
+    void showCameraControls();
     // Replaces the entries of the Resolution menu that the last generic camera had by sizes.
     void showGenericSizes(const QList<QSize> &sizes);
     // Lists cameras in "Options" > "Camera" when there are several, checking the one taken.
@@ -185,9 +180,6 @@ private:
     bool hoverActive = false;
     QSize videoSize;
     QTranslator *translator = nullptr;
-    // The connected camera's key in the per-camera settings ("vvvv:pppp").
-    QString cameraKey;
-    QString cameraName; // as camera detection found it
     QPointer<CameraSettingsDialog> cameraSettings;
     // The camera of no known model that is taken; index -1 while it is a model of the tables.
     GenericCamera genericCamera;

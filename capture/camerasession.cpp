@@ -1,10 +1,12 @@
 #include "capture/camerasession.h"
 
+#include "capture/camerasettingsstore.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
 #include "common/logcategories.h"
 #include "platform/cameradevice.h"
+#include "platform/cameracontrols.h"
 #include "platform/deviceregistry.h"
 
 #include <QTimer>
@@ -46,12 +48,35 @@ CameraDetection CameraSession::detect()
     else
         detection = detectCamera(*m_registry);
     m_cameraIndex = detection.cameraIndex;
+    m_cameraKey = CameraSettingsStore::cameraKey(detection.camera.vendorId, detection.camera.productId);
+    m_cameraName = detection.deviceName;
     return detection;
 }
 
-QList<GenericCamera> CameraSession::genericCameras() const
+CameraSession::Choice CameraSession::choose()
 {
-    return ::genericCameras(*m_registry);
+    Choice choice;
+    choice.detection = detect();
+    choice.cameraIndex = choice.detection.cameraIndex;
+    // A model of the tables keeps its own behaviour, whatever else is attached.
+    if (choice.detection.deviceType != unknownDeviceType || choice.cameraIndex != -1)
+        return choice;
+    choice.genericCameras = ::genericCameras(*m_registry);
+    if (choice.genericCameras.isEmpty())
+        return choice;
+    choice.generic = chooseGenericCamera(choice.genericCameras, CameraSettingsStore::chosenCamera());
+    choice.cameraIndex = choice.generic.index;
+    m_cameraIndex = choice.cameraIndex;
+    m_cameraKey = CameraSettingsStore::cameraKey(choice.generic.id.vendorId, choice.generic.id.productId);
+    m_cameraName = choice.generic.name;
+    qCDebug(logCamera).noquote() << "Camera of no known model:" << m_cameraName << m_cameraKey;
+
+    const QList<CameraModes::Mode> modes = m_source.modes(choice.generic.index);
+    for (const CameraModes::Mode &mode : modes)
+        choice.genericSizes << mode.size;
+    choice.genericSize = modes.isEmpty() ? unlistedGenericSize
+                                         : CameraModes::startSize(modes, CameraSettingsStore::videoSize(m_cameraKey));
+    return choice;
 }
 
 bool CameraSession::open(int cameraIndex, const QSize &size)
@@ -96,6 +121,7 @@ bool CameraSession::adopt(std::unique_ptr<CameraDevice> camera, int cameraIndex)
     if (!camera)
         return false;
     m_controller = std::make_unique<Controller>(std::move(camera), cameraIndex, bufferCapacity);
+    applyKeptControls();
     ProcessingThread *processing = m_controller->processingThread;
     connect(processing, &ProcessingThread::newFrame, this, &CameraSession::newFrame, Qt::QueuedConnection);
     // Why a start failed is read as it is reported, on the loop's thread: by the time
@@ -178,6 +204,27 @@ int CameraSession::openError() const
 int CameraSession::cameraIndex() const
 {
     return m_cameraIndex;
+}
+
+QString CameraSession::cameraKey() const
+{
+    return m_cameraKey;
+}
+
+QString CameraSession::cameraName() const
+{
+    return m_cameraName;
+}
+
+void CameraSession::applyKeptControls()
+{
+    const std::unique_ptr<CameraControls> controls = m_source.openControls(m_cameraIndex);
+    if (!controls)
+        return;
+    // A value the camera no longer takes is left as the camera holds it; the live view goes on.
+    for (const CameraControls::Failure &failure : controls->apply(CameraSettingsStore::controlValues(m_cameraKey)))
+        qCWarning(logCamera).noquote() << QString("Camera setting \"%1\" not applied: %2")
+                                              .arg(failure.name, qt_error_string(failure.error));
 }
 
 QSize CameraSession::inputSize() const

@@ -5,6 +5,7 @@
 #include "capture/processingflags.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -19,9 +20,10 @@ class QTimer;
 
 // One camera's working life for whoever shows or saves its pictures (the main
 // window, headless capture): finding the camera in the device registry made once
-// for the source, opening it and running its pipeline, the retry timer while no
-// camera is connected, the frame watchdog that notices a camera gone silent,
-// recording start and stop, and the ordered teardown. The owner reacts to its
+// for the source (a model of the tables, else a camera of no known model),
+// opening it with the control values kept for it and running its pipeline, the
+// retry timer while no camera is connected, the frame watchdog that notices a
+// camera gone silent, recording start and stop, and the ordered teardown. The owner reacts to its
 // signals; pictures and recording reports come on the session's thread.
 class CameraSession : public QObject
 {
@@ -38,20 +40,39 @@ public:
     // Frames the buffer between the capture and the processing thread holds.
     static constexpr int bufferCapacity = 5;
 
+    // The camera a connection attempt takes.
+    struct Choice
+    {
+        CameraDetection detection;           // what looking for a model of the tables found
+        QList<GenericCamera> genericCameras; // the cameras of no known model, when detection found no camera
+        GenericCamera generic;               // the one of them taken; index -1 when none is
+        QList<QSize> genericSizes;           // the sizes it offers, smallest first; empty when it lists none
+        QSize genericSize;                   // the size to ask it for first (invalid when none is taken)
+        int cameraIndex = -1;                // the camera to open; -1 when there is none
+    };
+
+    // What an attached camera of no known model that lists no sizes is asked for first.
+    static constexpr QSize unlistedGenericSize{1280, 720};
+
     // A session on the cameras of source; nothing is opened yet.
     explicit CameraSession(const CameraSource &source, QObject *parent = nullptr);
     // Tears an open pipeline down.
     ~CameraSession() override;
 
     const CameraSource &source() const;
-    // Looks for a supported camera (device type and camera index) and remembers the index;
-    // a stream source is the camera at index 0 of an unknown type, without looking.
+    // Looks for a supported camera (device type and camera index) and remembers
+    // its index, key and name; a stream source is the camera at index 0 of an
+    // unknown type, without looking.
     CameraDetection detect();
-    // The attached cameras of no model of the tables (see ::genericCameras).
-    QList<GenericCamera> genericCameras() const;
-    // Builds the pipeline for the camera at cameraIndex, asking for size. True when
-    // the camera opened (its threads not started yet); false, with nothing left
-    // open, when it could not be opened (busy, or gone again).
+    // Looks for a supported camera and, when none is attached, takes a camera of
+    // no known model instead: the one named by CameraSettingsStore::chosenCamera(),
+    // else the first. Remembers the index, key and name of the camera taken.
+    Choice choose();
+    // Builds the pipeline for the camera at cameraIndex, asking for size, and sets
+    // the camera's controls to the values kept for the camera last found (a value
+    // the camera refuses is logged and left). True when the camera opened (its
+    // threads not started yet); false, with nothing left open, when it could not
+    // be opened (busy, or gone again).
     bool open(int cameraIndex, const QSize &size);
     // As open(), but the camera is opened on a thread of the session's own, so that
     // a source that takes long to start (a stream waits for its first picture) never
@@ -75,6 +96,10 @@ public:
     int cameraIndex() const;
     // Why the last open() failed (see CameraDevice::openError); 0 after one that succeeded.
     int openError() const;
+    // The key of the camera last found in the per-camera settings ("vvvv:pppp",
+    // see CameraSettingsStore) and the name its driver or model gives it.
+    QString cameraKey() const;
+    QString cameraName() const;
     // The frame size the open camera delivers (0 x 0 when none is open).
     QSize inputSize() const;
     // Asks the open camera for another frame size.
@@ -119,6 +144,8 @@ private:
     // Makes the pipeline of camera, opened by CaptureThread::openCamera() (null when it
     // could not be opened), the open one. True when the camera opened.
     bool adopt(std::unique_ptr<CameraDevice> camera, int cameraIndex);
+    // Sets the open camera's controls to the values kept under m_cameraKey.
+    void applyKeptControls();
 
     const CameraSource m_source;
     // Read at every detection; made once for the source.
@@ -137,4 +164,6 @@ private:
     // known when its camera arrives.
     quint64 m_openAttempt = 0;
     bool m_opening = false;
+    QString m_cameraKey;
+    QString m_cameraName;
 };

@@ -140,14 +140,15 @@ int HeadlessCapture::run()
 
 bool HeadlessCapture::openCamera()
 {
-    const int cameraIndex = session->detect().cameraIndex;
-    if (cameraIndex < 0)
+    const CameraSession::Choice choice = session->choose();
+    if (choice.cameraIndex < 0)
         return false;
+    // The stored size is that of the models of the tables; other cameras start at their own.
     QSize size = options.resolution;
     if (!size.isValid())
-        size = GlobalSettings::instance()->videoSize;
+        size = choice.generic.index >= 0 ? choice.genericSize : GlobalSettings::instance()->videoSize;
     cameraFound = true;
-    return session->open(cameraIndex, size);
+    return session->open(choice.cameraIndex, size);
 }
 
 QString HeadlessCapture::openFailure(int cameraIndex, int openError) const
