@@ -44,6 +44,7 @@
 #include <QTranslator>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -414,19 +415,28 @@ void MainWindow::cameraOpened(bool opened)
     if (!opened) {
         // A camera that is found but cannot be opened (busy, or gone again) is
         // reported like a missing one, and the attempts go on. Lacking the right
-        // to open it, the user is told what to change.
-        if (session->openError() == EACCES && session->source().kind() == CameraSource::Kind::V4l2) {
-            const QString text = tr("The camera cannot be opened: permission denied. Add your user to the \"video\" "
-                                    "group (sudo usermod -aG video $USER) and log in again; the camera needs read "
-                                    "and write access to %1.")
-                                     .arg(V4l2CameraDevice::nodePath(session->cameraIndex()));
-            qCWarning(logCamera).noquote() << text;
-            showCameraMessage(text);
-        } else {
+        // to open it, or given a source that does not open, the user is told why.
+        const CameraSource &source = session->source();
+        QString text;
+        if (source.kind() == CameraSource::Kind::Stream)
+            text = streamOpenFailure();
+        else if (session->openError() == EACCES && source.kind() == CameraSource::Kind::V4l2)
+            text = tr("The camera cannot be opened: permission denied. Add your user to the \"video\" "
+                      "group (sudo usermod -aG video $USER) and log in again; the camera needs read "
+                      "and write access to %1.")
+                       .arg(V4l2CameraDevice::nodePath(session->cameraIndex()));
+        if (text.isEmpty()) {
             showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));
+            return;
         }
+        // Written once to the terminal, not at every attempt.
+        if (text != lastCameraWarning)
+            qCWarning(logCamera).noquote() << text;
+        lastCameraWarning = text;
+        showCameraMessage(text);
         return;
     }
+    lastCameraWarning.clear();
     for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer})
         command->setEnabled(true);
 
@@ -445,6 +455,33 @@ void MainWindow::cameraOpened(bool opened)
 void MainWindow::showNoCameraMessage()
 {
     showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
+}
+
+QString MainWindow::streamOpenFailure() const
+{
+    const CameraSource &source = session->source();
+    const int openError = session->openError();
+    QString why;
+    switch (source.streamFailure(openError)) {
+    case CameraSource::StreamFailure::TimedOut:
+        why = tr("it sent no picture within %1 s").arg(CameraSource::setupWaitMs / 1000);
+        break;
+    case CameraSource::StreamFailure::SystemError:
+        why = QString::fromLocal8Bit(std::strerror(openError));
+        break;
+    case CameraSource::StreamFailure::PipelineNotStarted:
+        why = tr("GStreamer could not start the pipeline");
+        break;
+    case CameraSource::StreamFailure::Unreadable:
+        why = tr("no video reader could read it");
+        break;
+    }
+    // A long pipeline would fill the picture; its start names it well enough.
+    const int longest = 80;
+    QString name = source.streamSource();
+    if (name.size() > longest)
+        name = name.left(longest - 3) + QStringLiteral("...");
+    return tr("The camera source \"%1\" could not be opened: %2. Retrying...").arg(name, why);
 }
 
 void MainWindow::showCameraMessage(const QString &text)

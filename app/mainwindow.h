@@ -140,6 +140,8 @@ private:
     void connectMySlots();
     void showResolutionEntries(int deviceType);
     void showCameraMessage(const QString &text);
+    // The message for a camera source (a file or pipeline) that did not open, with why.
+    QString streamOpenFailure() const;
     void showNoCameraMessage();
     // Offers "Camera Settings..." when the connected camera has controls, and
     // shows them (as the session has set them) in the dialog when that is open.
@@ -188,6 +190,8 @@ private:
     QLabel *cameraNameLabel = nullptr;
     // The photo previewLabel shows, so that moving within one entry does not reload it.
     QString previewPath;
+    // The last reason for a failed open written to the terminal; cleared once a camera opens.
+    QString lastCameraWarning;
     // The recording that reported its start and not yet its end.
     QString recordingFile;
     // Recordings asked for whose end (finished or failed) has not been reported yet.

@@ -9,6 +9,8 @@
 #include "platform/v4l2cameracontrols.h"
 #include "platform/v4l2cameradevice.h"
 
+#include <cerrno>
+
 CameraSource::CameraSource(Kind kind, const QString &stream, const QString &sysfsRoot)
     : m_kind(kind)
     , m_stream(stream)
@@ -62,6 +64,15 @@ std::unique_ptr<CameraDevice> CameraSource::open(int deviceIndex) const
         return std::make_unique<V4l2CameraDevice>(deviceIndex);
     };
     return std::make_unique<BoundedCameraDevice>(opener, setupWaitMs);
+}
+
+CameraSource::StreamFailure CameraSource::streamFailure(int openError) const
+{
+    if (openError == ETIMEDOUT)
+        return StreamFailure::TimedOut;
+    if (openError != 0)
+        return StreamFailure::SystemError;
+    return StreamCameraDevice::isPipeline(m_stream) ? StreamFailure::PipelineNotStarted : StreamFailure::Unreadable;
 }
 
 std::unique_ptr<CameraControls> CameraSource::openControls(int deviceIndex) const

@@ -19,6 +19,13 @@ class CameraSource
 {
 public:
     enum class Kind { V4l2, Demo, Stream };
+    // Why a stream could not be opened.
+    enum class StreamFailure {
+        TimedOut,           // no first picture within setupWaitMs
+        SystemError,        // the system refused the file (the errno value says why)
+        PipelineNotStarted, // GStreamer did not start the pipeline
+        Unreadable          // no video reader could read the file
+    };
 
     // The system's V4L2 cameras, found through the sysfs tree at sysfsRoot.
     static CameraSource v4l2(const QString &sysfsRoot);
@@ -31,6 +38,9 @@ public:
     Kind kind() const;
     // The file or pipeline of a Stream source; empty otherwise.
     QString streamSource() const;
+    // Why this Stream source did not open, given the errno value the open left
+    // (see CameraDevice::openError).
+    StreamFailure streamFailure(int openError) const;
     // The sysfs tree camera detection reads (V4l2 and Stream sources); empty for Demo.
     QString sysfsRoot() const;
 

@@ -5,7 +5,6 @@
 #include "capture/controller.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
-#include "capture/streamcameradevice.h"
 #include "capture/videorecorder.h"
 #include "common/globalsettings.h"
 #include "common/logcategories.h"
@@ -157,14 +156,20 @@ QString HeadlessCapture::openFailure(int cameraIndex, int openError) const
     const CameraSource &source = session->source();
     if (source.kind() == CameraSource::Kind::Stream) {
         QString why;
-        if (openError == ETIMEDOUT)
+        switch (source.streamFailure(openError)) {
+        case CameraSource::StreamFailure::TimedOut:
             why = QString("it did not answer within %1 s").arg(openSeconds);
-        else if (openError != 0)
+            break;
+        case CameraSource::StreamFailure::SystemError:
             why = QString::fromLocal8Bit(std::strerror(openError));
-        else if (StreamCameraDevice::isPipeline(source.streamSource()))
+            break;
+        case CameraSource::StreamFailure::PipelineNotStarted:
             why = "GStreamer could not start the pipeline (GST_DEBUG=3 shows why)";
-        else
+            break;
+        case CameraSource::StreamFailure::Unreadable:
             why = "no video reader could read it";
+            break;
+        }
         return QString("cannot open the camera source \"%1\": %2").arg(source.streamSource(), why);
     }
     const QString node = V4l2CameraDevice::nodePath(cameraIndex);

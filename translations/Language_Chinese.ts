@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>无法打开相机：权限被拒绝。请将您的用户加入 &quot;video&quot; 组（sudo usermod -aG video $USER）并重新登录；相机需要对 %1 的读写权限。</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>%1 秒内没有送来画面</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer 无法启动该管道</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>没有视频读取器能读取它</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>无法打开摄像头来源“%1”：%2。正在重试...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

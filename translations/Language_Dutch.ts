@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>De camera kan niet worden geopend: toegang geweigerd. Voeg uw gebruiker toe aan de groep &quot;video&quot; (sudo usermod -aG video $USER) en meld u opnieuw aan; de camera heeft lees- en schrijfrechten op %1 nodig.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>de bron stuurde binnen %1 s geen beeld</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer kon de pijplijn niet starten</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>geen videolezer kon de bron lezen</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>De camerabron &quot;%1&quot; kon niet worden geopend: %2. Opnieuw proberen...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>Impossible d&apos;ouvrir la caméra : permission refusée. Ajoutez votre utilisateur au groupe &quot;video&quot; (sudo usermod -aG video $USER) puis reconnectez-vous ; la caméra a besoin d&apos;un accès en lecture et en écriture à %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>elle n&apos;a envoyé aucune image en %1 s</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer n&apos;a pas pu démarrer le pipeline</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>aucun lecteur vidéo n&apos;a pu la lire</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>Impossible d&apos;ouvrir la source de caméra &quot;%1&quot; : %2. Nouvel essai...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>Die Kamera kann nicht geöffnet werden: Zugriff verweigert. Fügen Sie Ihren Benutzer der Gruppe &quot;video&quot; hinzu (sudo usermod -aG video $USER) und melden Sie sich erneut an; die Kamera benötigt Lese- und Schreibzugriff auf %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>sie hat innerhalb von %1 s kein Bild gesendet</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer konnte die Pipeline nicht starten</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>kein Videoleser konnte sie lesen</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>Die Kameraquelle &quot;%1&quot; konnte nicht geöffnet werden: %2. Neuer Versuch...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

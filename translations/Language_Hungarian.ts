@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>A kamera nem nyitható meg: hozzáférés megtagadva. Adja hozzá a felhasználóját a &quot;video&quot; csoporthoz (sudo usermod -aG video $USER), majd jelentkezzen be újra; a kamerához olvasási és írási jog szükséges ehhez: %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>%1 mp alatt nem küldött képet</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>a GStreamer nem tudta elindítani a folyamatot</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>egyetlen videóolvasó sem tudta beolvasni</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>A(z) &quot;%1&quot; kameraforrás nem nyitható meg: %2. Újrapróbálkozás...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>Impossibile aprire la fotocamera: permesso negato. Aggiungere il proprio utente al gruppo &quot;video&quot; (sudo usermod -aG video $USER) e accedere di nuovo; la fotocamera richiede l&apos;accesso in lettura e scrittura a %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>non ha inviato alcuna immagine entro %1 s</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer non è riuscito ad avviare la pipeline</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>nessun lettore video è riuscito a leggerla</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>Impossibile aprire la sorgente della fotocamera &quot;%1&quot;: %2. Nuovo tentativo...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>カメラを開けません：アクセスが拒否されました。ユーザーを &quot;video&quot; グループに追加し（sudo usermod -aG video $USER）、ログインし直してください。カメラには %1 への読み取りと書き込みのアクセス権が必要です。</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>%1 秒以内に画像が届きませんでした</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer がパイプラインを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>どのビデオリーダーでも読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>カメラソース「%1」を開けませんでした: %2。再試行しています...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

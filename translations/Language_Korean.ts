@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>카메라를 열 수 없습니다: 권한이 거부되었습니다. 사용자를 &quot;video&quot; 그룹에 추가하고(sudo usermod -aG video $USER) 다시 로그인하십시오. 카메라에는 %1에 대한 읽기 및 쓰기 권한이 필요합니다.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>%1초 안에 영상을 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer가 파이프라인을 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>어떤 비디오 리더도 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>카메라 소스 &quot;%1&quot;을(를) 열 수 없습니다: %2. 다시 시도하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>Kameros atverti nepavyksta: prieiga uždrausta. Įtraukite savo naudotoją į grupę &quot;video&quot; (sudo usermod -aG video $USER) ir prisijunkite iš naujo; kamerai reikia skaitymo ir rašymo prieigos prie %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>per %1 s neatsiuntė jokio vaizdo</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer nepavyko paleisti konvejerio</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>joks vaizdo skaitytuvas negalėjo jo perskaityti</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>Nepavyko atidaryti kameros šaltinio &quot;%1&quot;: %2. Bandoma iš naujo...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

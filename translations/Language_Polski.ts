@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>Nie można otworzyć kamery: brak uprawnień. Dodaj swojego użytkownika do grupy &quot;video&quot; (sudo usermod -aG video $USER) i zaloguj się ponownie; kamera wymaga dostępu do odczytu i zapisu do %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>nie przesłało obrazu w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer nie mógł uruchomić potoku</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>żaden czytnik wideo nie mógł go odczytać</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>Nie można otworzyć źródła kamery &quot;%1&quot;: %2. Ponawianie...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>Não é possível abrir a câmera: permissão negada. Adicione seu usuário ao grupo &quot;video&quot; (sudo usermod -aG video $USER) e faça login novamente; a câmera precisa de acesso de leitura e gravação a %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>não enviou nenhuma imagem em %1 s</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>o GStreamer não conseguiu iniciar o pipeline</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>nenhum leitor de vídeo conseguiu lê-la</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>Não foi possível abrir a fonte da câmara &quot;%1&quot;: %2. A tentar novamente...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

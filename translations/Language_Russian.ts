@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>Не удаётся открыть камеру: доступ запрещён. Добавьте своего пользователя в группу &quot;video&quot; (sudo usermod -aG video $USER) и войдите в систему заново; камере нужен доступ на чтение и запись к %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>он не прислал ни одного кадра за %1 с</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer не смог запустить конвейер</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>ни одно средство чтения видео не смогло его прочитать</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>Не удалось открыть источник камеры &quot;%1&quot;: %2. Повторная попытка...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

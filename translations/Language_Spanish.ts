@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>No se puede abrir la cámara: permiso denegado. Añada su usuario al grupo &quot;video&quot; (sudo usermod -aG video $USER) y vuelva a iniciar sesión; la cámara necesita acceso de lectura y escritura a %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>no envió ninguna imagen en %1 s</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer no pudo iniciar la canalización</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>ningún lector de vídeo pudo leerla</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>No se pudo abrir la fuente de cámara &quot;%1&quot;: %2. Reintentando...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -530,6 +530,22 @@
         <source>The camera cannot be opened: permission denied. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER) and log in again; the camera needs read and write access to %1.</source>
         <translation>Не вдається відкрити камеру: доступ заборонено. Додайте свого користувача до групи &quot;video&quot; (sudo usermod -aG video $USER) і увійдіть знову; камері потрібен доступ на читання та запис до %1.</translation>
     </message>
+    <message>
+        <source>it sent no picture within %1 s</source>
+        <translation>воно не надіслало жодного кадру за %1 с</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start the pipeline</source>
+        <translation>GStreamer не зміг запустити конвеєр</translation>
+    </message>
+    <message>
+        <source>no video reader could read it</source>
+        <translation>жоден засіб читання відео не зміг його прочитати</translation>
+    </message>
+    <message>
+        <source>The camera source &quot;%1&quot; could not be opened: %2. Retrying...</source>
+        <translation>Не вдалося відкрити джерело камери &quot;%1&quot;: %2. Повторна спроба...</translation>
+    </message>
 </context>
 <context>
     <name>Measurement</name>

@@ -653,6 +653,55 @@ private slots:
         QCOMPARE(settings->videoSize, QSize(2048, 1536));
     }
 
+    // A stream that does not open is named with the reason, not taken for a missing
+    // or busy microscope; the attempts go on.
+    void cameraSource_thatDoesNotOpenSaysWhy_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("why");
+        // How the message names the source; empty when it names it in full.
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("missing file") << "@DIR@/missing.mp4" << "No such file or directory" << QString();
+        QTest::addRow("not a video") << "@DIR@/notes.txt" << "no video reader could read it" << QString();
+        QTest::addRow("pipeline that does not start")
+            << "videotestsrc ! no-such-element ! appsink" << "GStreamer could not start the pipeline" << QString();
+        // GStreamer waits for the first buffer inside the open call, which never returns.
+        // A long pipeline is cut, not spread over the picture.
+        QTest::addRow("pipeline without a first picture")
+            << "videotestsrc is-live=true ! valve drop=true ! videoconvert ! video/x-raw,format=BGR ! appsink"
+            << "it sent no picture within 5 s"
+            << "videotestsrc is-live=true ! valve drop=true ! videoconvert ! video/x-raw,form...";
+    }
+
+    void cameraSource_thatDoesNotOpenSaysWhy()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, why);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        QFile notes(dir.filePath("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("a slide of onion skin, 40x\n");
+        notes.close();
+        source.replace("@DIR@", dir.path());
+        if (shown.isEmpty())
+            shown = source;
+        window = std::make_unique<MainWindow>(CameraSource::stream(source, emptySysfs.path()));
+        window->setPrompts(prompts);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        window->doCameraTimer();
+        QLabel *message = window->noCameraMessage();
+        QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 15000);
+        QCOMPARE(message->text(),
+                 QString("The camera source \"%1\" could not be opened: %2. Retrying...").arg(shown, why));
+        QVERIFY(!window->cameraController());
+        for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
+            QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+        QVERIFY(window->cameraRetryTimer()->isActive());
+    }
+
     void close_cancelledInAnAnnotationWindowKeepsEverythingOpen()
     {
         window->show();
