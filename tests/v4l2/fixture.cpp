@@ -255,8 +255,13 @@ const std::string &Fixture::lastError() const
 bool Fixture::setPlugged(const char *camera, bool plugged)
 {
     const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasToSteer(camera);
-    for (const std::shared_ptr<FakeCamera> &each : cameras)
-        plug(*each, plugged);
+    // The control file is read on the first poll too, and again whenever it is
+    // touched: a camera already in the state asked for keeps its sysfs entries
+    // rather than having them taken away and written again under a reader.
+    for (const std::shared_ptr<FakeCamera> &each : cameras) {
+        if (each->isPlugged() != plugged)
+            plug(*each, plugged);
+    }
     return !cameras.empty();
 }
 

@@ -45,6 +45,13 @@ struct ToolRun
     QString err;
 };
 
+void writeControl(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
 ToolRun runV4l2Ctl(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     ToolRun run;
@@ -541,12 +548,17 @@ private slots:
         QCOMPARE(node.dequeue(&buffer), 0);
     }
 
-    void controlFile_unplugsTheCameraOfAnotherProcess()
+    // The control file steers the camera of another process: a state it already
+    // has leaves its sysfs entries alone (the entries are not taken away under a
+    // reader), and "unplugged" ends its stream.
+    void controlFile_steersTheCameraOfAnotherProcess()
     {
         const QString control = scratch.filePath("plug");
+        const QString sysfs = scratch.filePath("steered-sys");
+        writeControl(control, "plugged\n");
         QProcess streaming;
         streaming.setProcessEnvironment(
-            V4l2TestCamera::environment({V4l2TestCamera::description("type1")}, QString(), control));
+            V4l2TestCamera::environment({V4l2TestCamera::description("type1")}, sysfs, control));
         streaming.start(QStandardPaths::findExecutable("v4l2-ctl"),
                         {"-d", "/dev/video0", "--stream-mmap", "--stream-count", "100000", "--verbose"});
         QVERIFY(streaming.waitForStarted());
@@ -557,10 +569,19 @@ private slots:
                                  60000);
         QCOMPARE(streaming.state(), QProcess::Running);
 
-        QFile file(control);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("unplugged\n");
-        file.close();
+        const QString name = sysfs + "/class/video4linux/video0/name";
+        const QFileInfo before(name);
+        QVERIFY(before.exists());
+        const QDateTime written = before.lastModified();
+        // Written again with the same state; the fixture polls every 50 ms.
+        QTest::qWait(100);
+        writeControl(control, "plugged\n");
+        QTest::qWait(500);
+        QFileInfo after(name);
+        QVERIFY(after.exists());
+        QCOMPARE(after.lastModified(), written);
+
+        writeControl(control, "unplugged\n");
         QVERIFY(streaming.waitForFinished(30000));
         errors += streaming.readAllStandardError();
         QVERIFY2(errors.contains("VIDIOC_DQBUF: failed: No such device"), "the stream ended for another reason");
