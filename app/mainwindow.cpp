@@ -418,21 +418,27 @@ void MainWindow::cameraOpened(bool opened)
         // to open it, or given a source that does not open, the user is told why.
         const CameraSource &source = session->source();
         QString text;
-        if (source.kind() == CameraSource::Kind::Stream)
-            text = streamOpenFailure();
-        else if (session->openError() == EACCES && source.kind() == CameraSource::Kind::V4l2)
+        // The terminal gets a long pipeline in full; the picture only its start.
+        QString logged;
+        if (source.kind() == CameraSource::Kind::Stream) {
+            text = streamOpenFailure(80);
+            logged = streamOpenFailure(0);
+        } else if (session->openError() == EACCES && source.kind() == CameraSource::Kind::V4l2) {
             text = tr("The camera cannot be opened: permission denied. Add your user to the \"video\" "
                       "group (sudo usermod -aG video $USER) and log in again; the camera needs read "
                       "and write access to %1.")
                        .arg(V4l2CameraDevice::nodePath(session->cameraIndex()));
+        }
         if (text.isEmpty()) {
             showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));
             return;
         }
         // Written once to the terminal, not at every attempt.
-        if (text != lastCameraWarning)
-            qCWarning(logCamera).noquote() << text;
-        lastCameraWarning = text;
+        if (logged.isEmpty())
+            logged = text;
+        if (logged != lastCameraWarning)
+            qCWarning(logCamera).noquote() << logged;
+        lastCameraWarning = logged;
         showCameraMessage(text);
         return;
     }
@@ -457,7 +463,7 @@ void MainWindow::showNoCameraMessage()
     showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
 }
 
-QString MainWindow::streamOpenFailure() const
+QString MainWindow::streamOpenFailure(int longestName) const
 {
     const CameraSource &source = session->source();
     const int openError = session->openError();
@@ -476,11 +482,9 @@ QString MainWindow::streamOpenFailure() const
         why = tr("no video reader could read it");
         break;
     }
-    // A long pipeline would fill the picture; its start names it well enough.
-    const int longest = 80;
     QString name = source.streamSource();
-    if (name.size() > longest)
-        name = name.left(longest - 3) + QStringLiteral("...");
+    if (longestName > 0 && name.size() > longestName)
+        name = name.left(longestName - 3) + QStringLiteral("...");
     return tr("The camera source \"%1\" could not be opened: %2. Retrying...").arg(name, why);
 }
 

@@ -140,8 +140,9 @@ private:
     void connectMySlots();
     void showResolutionEntries(int deviceType);
     void showCameraMessage(const QString &text);
-    // The message for a camera source (a file or pipeline) that did not open, with why.
-    QString streamOpenFailure() const;
+    // The message for a camera source (a file or pipeline) that did not open, with
+    // why; a name longer than longestName characters is cut (0: never).
+    QString streamOpenFailure(int longestName) const;
     void showNoCameraMessage();
     // Offers "Camera Settings..." when the connected camera has controls, and
     // shows them (as the session has set them) in the dialog when that is open.

@@ -691,6 +691,10 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
+        // The terminal gets the whole source, once for all the attempts.
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QString("The camera source \"%1\" could not be opened: %2. Retrying...")
+                                            .arg(source, why)));
         window->doCameraTimer();
         QLabel *message = window->noCameraMessage();
         QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 15000);
