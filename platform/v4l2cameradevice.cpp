@@ -2,16 +2,12 @@
 
 #include "platform/framebgr.h"
 #include "platform/monotonicclock.h"
-
-#include <QFile>
+#include "platform/v4l2node.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <string>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,17 +19,6 @@ void boundFrameWait()
     std::call_once(once, [] {
         setenv("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT", std::to_string(V4l2CameraDevice::frameWaitSeconds).c_str(), 0);
     });
-}
-
-// Why the node cannot be opened the way OpenCV opens it (for reading and
-// writing), as an errno value; 0 when it can.
-int nodeOpenError(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    return 0;
 }
 
 const int mjpg = cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
@@ -54,7 +39,8 @@ V4l2CameraDevice::V4l2CameraDevice(int deviceIndex)
     if (CameraModes::query(nodePath(deviceIndex), &offers, &error))
         m_modes = CameraModes::choose(offers);
     if (!m_capture.open(deviceIndex, cv::CAP_V4L2)) {
-        m_openError = nodeOpenError(nodePath(deviceIndex));
+        // Asked of the node opened as OpenCV opens it, for reading and writing.
+        m_openError = V4l2Node(nodePath(deviceIndex)).openError();
         return;
     }
     m_capture.set(cv::CAP_PROP_FOURCC, mjpg);
