@@ -530,9 +530,10 @@ void MainWindow::cameraLost()
 
 void MainWindow::showCameraControls()
 {
-    std::unique_ptr<CameraControls> controls = session->source().openControls(session->cameraIndex());
-    ui->actionCamera_Settings->setEnabled(controls != nullptr);
-    if (controls && cameraSettings)
+    ui->actionCamera_Settings->setEnabled(session->hasControls());
+    if (!cameraSettings || !session->hasControls())
+        return;
+    if (std::unique_ptr<CameraControls> controls = session->source().openControls(session->cameraIndex()))
         cameraSettings->setCamera(std::move(controls), session->cameraKey(), session->cameraName());
 }
 

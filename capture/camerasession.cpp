@@ -186,6 +186,11 @@ bool CameraSession::isOpen() const
     return m_controller != nullptr;
 }
 
+bool CameraSession::hasControls() const
+{
+    return m_controller && m_hasControls;
+}
+
 bool CameraSession::isOpening() const
 {
     return m_opening;
@@ -219,6 +224,7 @@ QString CameraSession::cameraName() const
 void CameraSession::applyKeptControls()
 {
     const std::unique_ptr<CameraControls> controls = m_source.openControls(m_cameraIndex);
+    m_hasControls = controls != nullptr;
     if (!controls)
         return;
     // A value the camera no longer takes is left as the camera holds it; the live view goes on.

@@ -23,8 +23,9 @@ class QTimer;
 // for the source (a model of the tables, else a camera of no known model),
 // opening it with the control values kept for it and running its pipeline, the
 // retry timer while no camera is connected, the frame watchdog that notices a
-// camera gone silent, recording start and stop, and the ordered teardown. The owner reacts to its
-// signals; pictures and recording reports come on the session's thread.
+// camera gone silent, recording start and stop, and the ordered teardown. The
+// owner reacts to its signals; pictures and recording reports come on the
+// session's thread.
 class CameraSession : public QObject
 {
     Q_OBJECT
@@ -81,15 +82,18 @@ public:
     // Starts the open pipeline: the capture thread at capturePriority, the processing
     // thread, and the frame watchdog when watchFrames is true.
     void start(QThread::Priority capturePriority, bool watchFrames);
-    // The ordered teardown (an open under way in the background is dropped): watchdog, pictures and flags cut off, processing thread
-    // (which finishes a running recording; its end report still comes), capture
-    // thread, buffer, camera, threads. Nothing happens when nothing is open.
+    // The ordered teardown (an open under way in the background is dropped):
+    // watchdog, pictures and flags cut off, processing thread (which finishes a
+    // running recording; its end report still comes), capture thread, buffer,
+    // camera, threads. Nothing happens when nothing is open.
     void close();
 
     // True between a successful open() and close().
     bool isOpen() const;
     // True from openInBackground() until its openFinished() or close().
     bool isOpening() const;
+    // True while the open camera has adjustable settings (see CameraSource::openControls).
+    bool hasControls() const;
     // The open pipeline; null when none is open.
     Controller *controller() const;
     // The camera index of the last detection (-1 when it found none).
@@ -166,4 +170,6 @@ private:
     bool m_opening = false;
     QString m_cameraKey;
     QString m_cameraName;
+    // Whether the camera opened last has adjustable settings, as found when its kept values were set.
+    bool m_hasControls = false;
 };
