@@ -364,20 +364,18 @@ void MainWindow::connectToCamera(int width, int height)
 
     GlobalSettings *settings = GlobalSettings::instance();
     QSize requested = requestedLiveSize(deviceType, settings->lastDeviceType, QSize(width, height));
-    if (!stream)
-        showResolutionEntries(deviceType);
     // An attempt that finds nothing attached keeps the stored model, so that a camera
     // plugged back in (or attached after a start without it) gets its stored size again.
     // A camera of no known model, or a stream, leaves the stored model alone as well.
     if (!stream && (deviceType != unknownDeviceType || choice.detection.cameraIndex != -1))
         settings->lastDeviceType = deviceType;
     genericCamera = choice.generic;
-    if (genericCamera.index >= 0) {
+    // A camera of no known model offers its own sizes in place of the models'
+    // entries, and is not opened to try theirs.
+    if (genericCamera.index >= 0)
         requested = choice.genericSize;
-        // The model entries stay hidden: the camera's own sizes take their place.
-        for (QAction *entry : ui->menuPreview_Size->actions())
-            entry->setVisible(false);
-    }
+    else if (!stream)
+        showResolutionEntries(deviceType);
     showGenericSizes(choice.genericSizes);
     showCameraChoice(choice.genericCameras);
     cameraNameLabel->setText(genericCamera.index >= 0 ? genericCamera.name : QString());
