@@ -7,11 +7,11 @@
 #include "annotate/measurementdock.h"
 #include "annotate/penstyleaction.h"
 #include "annotate/penwidthaction.h"
+#include "annotate/photonavigator.h"
 #include "annotate/scalebaritem.h"
 #include "common/atomicfile.h"
 #include "common/calibrationstore.h"
 #include "common/globalsettings.h"
-#include "common/photo.h"
 #include "common/qtprompts.h"
 #include "common/savename.h"
 
@@ -58,9 +58,8 @@ QAction *addToolEntry(QMenu *menu, QActionGroup *tools, const char *name, const 
 
 } // namespace
 
-PreviewWindow::PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
-                             QMap<QString, PreviewWindow *> &previews)
-    : QMainWindow(parent), photos(&photos), photoIndex(index), previews(&previews), prompts(QtPrompts::instance())
+PreviewWindow::PreviewWindow(QWidget *parent, PhotoNavigator &navigator, int index)
+    : QMainWindow(parent), navigator(&navigator), photoIndex(index), prompts(QtPrompts::instance())
 {
     setObjectName("PreviewWindow");
     undoStack = new QUndoStack(this);
@@ -70,9 +69,9 @@ PreviewWindow::PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
 
     setWindowFlags(windowFlags() | Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    if (index >= 0 && index < photos.size())
-        imagePath = photos.at(index)->get_fullpath();
-    previews.insert(imagePath, this);
+    if (index >= 0 && index < navigator.count())
+        imagePath = navigator.pathAt(index);
+    navigator.showing(this, imagePath);
 
     scene = new DiagramScene(lineProperty, textProperty, this, undoStack);
     scene->setObjectName("scene");
@@ -102,9 +101,8 @@ PreviewWindow::PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
 
 PreviewWindow::~PreviewWindow()
 {
-    // Deleted without being closed, the window must not stay in the map as a dangling entry.
-    if (previews->value(imagePath) == this)
-        previews->remove(imagePath);
+    // Deleted without being closed, the window must not stay registered as a dangling entry.
+    navigator->closed(this);
     // The scene goes first, so a note that loses focus while the window is torn down
     // cannot reach an undo stack that has gone; undo steps outlive their scene safely.
     delete scene;
@@ -606,17 +604,17 @@ void PreviewWindow::copyFileUrl()
 
 void PreviewWindow::priorPic()
 {
-    if (photoIndex <= 0 || photoIndex >= photos->size())
+    if (photoIndex <= 0 || photoIndex >= navigator->count())
         return;
-    if (NewPicture(photos->at(photoIndex - 1)->get_fullpath()))
+    if (NewPicture(navigator->pathAt(photoIndex - 1)))
         --photoIndex;
 }
 
 void PreviewWindow::nextPic()
 {
-    if (photoIndex < 0 || photoIndex >= photos->size() - 1)
+    if (photoIndex < 0 || photoIndex >= navigator->count() - 1)
         return;
-    if (NewPicture(photos->at(photoIndex + 1)->get_fullpath()))
+    if (NewPicture(navigator->pathAt(photoIndex + 1)))
         ++photoIndex;
 }
 
@@ -654,9 +652,8 @@ bool PreviewWindow::NewPicture(const QString &path)
     }
 
     undoStack->clear();
-    previews->remove(imagePath);
     imagePath = path;
-    previews->insert(path, this);
+    navigator->showing(this, path);
 
     scene->clear();
     loadPicture();
@@ -690,6 +687,6 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    previews->remove(imagePath);
+    navigator->closed(this);
     event->accept();
 }

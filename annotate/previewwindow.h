@@ -6,9 +6,7 @@
 #include "common/measurescale.h"
 
 #include <QImage>
-#include <QList>
 #include <QMainWindow>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +16,7 @@ class DiagramScene;
 class MeasurementDock;
 class PenStyleAction;
 class PenWidthAction;
-class Photo;
+class PhotoNavigator;
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -34,16 +32,14 @@ class QUndoStack;
 
 // The window in which one photo of a photo list is looked at, zoomed, annotated
 // (lines, arrows, freehand strokes, rectangles, notes, with undo and redo), saved,
-// copied and stepped through. It shares the list's photos and its map of open
-// windows, keeps its own entry in that map and deletes itself when closed.
+// copied and stepped through. It steps through the photos its navigator gives, tells
+// the navigator which photo it shows, and deletes itself when closed.
 class PreviewWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Shows the photo at index in photos. photos and previews belong to the photo list
-    // and must outlive the window; the window maps its picture's path to itself.
-    PreviewWindow(QWidget *parent, QList<Photo *> &photos, int index,
-                  QMap<QString, PreviewWindow *> &previews);
+    // Shows the photo at index of navigator, which must outlive the window.
+    PreviewWindow(QWidget *parent, PhotoNavigator &navigator, int index);
     ~PreviewWindow() override;
 
     // Shows the picture at path instead of the current one, after asking to save
@@ -62,7 +58,7 @@ public:
 
     // The full path of the picture on show.
     QString picturePath() const { return imagePath; }
-    // The index of the picture on show in the photo list.
+    // The index of the picture on show among the navigator's photos.
     int pictureIndex() const { return photoIndex; }
     // The scene holding the picture (first item) and the annotations.
     DiagramScene *diagramScene() const { return scene; }
@@ -151,9 +147,8 @@ private:
     DrawingProperty lineProperty;
     DrawingProperty measureProperty;
     DrawingProperty textProperty;
-    QList<Photo *> *photos;
+    PhotoNavigator *navigator;
     int photoIndex;
-    QMap<QString, PreviewWindow *> *previews;
     bool promptOnClose = true;
     std::shared_ptr<Prompts> prompts;
 

@@ -189,7 +189,7 @@ void MainWindowForm::setupUi(MainWindow *window)
     verticalLayout_3->setSpacing(6);
     verticalLayout_3->setContentsMargins(11, 11, 11, 11);
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    PhotolistView = new PhotoView(phototab);
+    PhotolistView = new PhotoView(MediaCatalogue::Kind::Photos, phototab);
     PhotolistView->setObjectName(QStringLiteral("PhotolistView"));
     verticalLayout_3->addWidget(PhotolistView);
     tabWidget->addTab(phototab, QString());
@@ -200,7 +200,7 @@ void MainWindowForm::setupUi(MainWindow *window)
     verticalLayout->setSpacing(4);
     verticalLayout->setContentsMargins(4, 4, 4, 4);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    VideolistView = new PhotoView(videotab);
+    VideolistView = new PhotoView(MediaCatalogue::Kind::Videos, videotab);
     VideolistView->setObjectName(QStringLiteral("VideolistView"));
     verticalLayout->addWidget(VideolistView);
     tabWidget->addTab(videotab, QString());

@@ -126,20 +126,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(first));
         return 1;
     }
-    QList<Photo *> photos;
-    photos << new Photo(first);
+    QVector<Photo> photos;
+    photos << Photo(first);
     for (int i = 1; i < entries; ++i) {
         const QString path = QString("%1/photo%2.jpg").arg(photoDir).arg(i, 5, 10, QChar('0'));
         if (::link(QFile::encodeName(first).constData(), QFile::encodeName(path).constData()) != 0) {
             std::fprintf(stderr, "cannot link %s\n", qPrintable(path));
             return 1;
         }
-        photos << new Photo(path);
+        photos << Photo(path);
     }
     CatalogueFile catalogue(dataDir + "/PhotolistView.db");
-    const bool written = catalogue.write(photos);
-    qDeleteAll(photos);
-    if (!written) {
+    if (!catalogue.write(photos)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(catalogue.path()), qPrintable(catalogue.errorString()));
         return 1;
     }

@@ -1,7 +1,5 @@
 #include "library/cataloguefile.h"
 
-#include "common/photo.h"
-
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
@@ -16,16 +14,16 @@ QString CatalogueFile::path() const
     return m_path;
 }
 
-bool CatalogueFile::write(const QList<Photo *> &photos)
+bool CatalogueFile::write(const QVector<Photo> &photos)
 {
     // Written beside the old catalogue and renamed over it.
     QSaveFile file(m_path);
     if (file.open(QIODevice::WriteOnly)) {
         QDataStream out(&file);
         out << qint32(photos.size());
-        for (const Photo *photo : photos) {
-            if (QFile::exists(photo->get_fullpath()))
-                out << *photo;
+        for (const Photo &photo : photos) {
+            if (QFile::exists(photo.get_fullpath()))
+                out << photo;
         }
         if (out.status() != QDataStream::Ok)
             file.cancelWriting();
@@ -36,9 +34,9 @@ bool CatalogueFile::write(const QList<Photo *> &photos)
     return false;
 }
 
-std::vector<std::unique_ptr<Photo>> CatalogueFile::read() const
+QVector<Photo> CatalogueFile::read() const
 {
-    std::vector<std::unique_ptr<Photo>> photos;
+    QVector<Photo> photos;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return photos;
@@ -46,14 +44,14 @@ std::vector<std::unique_ptr<Photo>> CatalogueFile::read() const
     qint32 count = 0;
     in >> count;
     // The count is only a hint; the smallest record (two null strings) takes 8 bytes.
-    photos.reserve(size_t(qBound<qint64>(0, count, file.bytesAvailable() / 8)));
+    photos.reserve(int(qBound<qint64>(0, count, file.bytesAvailable() / 8)));
     while (!in.atEnd()) {
-        auto photo = std::make_unique<Photo>();
-        in >> *photo;
+        Photo photo;
+        in >> photo;
         if (in.status() != QDataStream::Ok)
             break;
-        if (QFile::exists(photo->get_fullpath()))
-            photos.push_back(std::move(photo));
+        if (QFile::exists(photo.get_fullpath()))
+            photos.append(photo);
     }
     return photos;
 }

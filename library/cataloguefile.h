@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QList>
+#include "common/photo.h"
+
 #include <QString>
-
-#include <memory>
-#include <vector>
-
-class Photo;
+#include <QVector>
 
 // The catalogue file of one media list, in Qt's data stream format: a 32-bit count of
 // the list's entries, then the full path and the caption of each entry whose file
@@ -22,11 +19,11 @@ public:
     // Writes the catalogue of photos in place of the old file in one step, so the file on
     // disk is always a whole catalogue, the old one or the new one. On failure the old
     // file stays, and errorString() says why.
-    bool write(const QList<Photo *> &photos);
+    bool write(const QVector<Photo> &photos);
     // The records whose files exist, in the file's order; none when there is no file.
     // Reading goes on past the count up to the end, and stops at a record cut short or
     // with an impossible length.
-    std::vector<std::unique_ptr<Photo>> read() const;
+    QVector<Photo> read() const;
     // Why the last write failed, as the file reported it.
     QString errorString() const;
 

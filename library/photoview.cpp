@@ -3,26 +3,17 @@
 #include "annotate/previewwindow.h"
 #include "common/globalsettings.h"
 #include "common/logcategories.h"
-#include "common/photo.h"
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
-#include "library/cataloguefile.h"
-#include "library/thumbnailmaker.h"
+#include "library/cataloguenavigator.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStandardItemModel>
-#include <QStandardPaths>
-#include <QTimer>
-
-#include <algorithm>
-#include <optional>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -35,24 +26,37 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
+// Every entry claims the whole grid cell. The list lays out uniform items by the size
+// of one entry, so a short thumbnail there (a wide photo) would cut off the file names
+// under taller thumbnails.
+class GridCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit GridCellDelegate(QListView *view)
+        : QStyledItemDelegate(view)
+        , view(view)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return view->gridSize(); }
+
+private:
+    QListView *view;
+};
+
 } // namespace
 
-PhotoView::PhotoView(QWidget *parent)
+PhotoView::PhotoView(MediaCatalogue::Kind kind, QWidget *parent)
     : QListView(parent)
-    , model(new QStandardItemModel(this))
+    , m_catalogue(new MediaCatalogue(kind, this))
+    , navigator(std::make_unique<CatalogueNavigator>(m_catalogue))
     , prompts(QtPrompts::instance())
-    , thumbnails(dataDirectory())
-    , thumbnailMaker(new ThumbnailMaker(thumbnails, this))
-    , catalogueTimer(new QTimer(this))
-    , fileActions(this, thumbnails)
+    , fileActions(this, m_catalogue->thumbnails())
 {
-    connect(thumbnailMaker, &ThumbnailMaker::ready, this, &PhotoView::showThumbnail);
-    catalogueTimer->setObjectName("catalogueTimer");
-    catalogueTimer->setSingleShot(true);
-    catalogueTimer->setInterval(catalogueDelayMs);
-    connect(catalogueTimer, &QTimer::timeout, this, [this] { writeCatalogue(false); });
+    connect(m_catalogue, &MediaCatalogue::autosaveFailed, this, &PhotoView::warnNotSaved);
 
-    setModel(model);
+    setModel(m_catalogue);
+    setItemDelegate(new GridCellDelegate(this));
     setViewMode(QListView::IconMode);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -83,9 +87,16 @@ PhotoView::PhotoView(QWidget *parent)
 
 PhotoView::~PhotoView()
 {
-    closePreviewWindows();
+    // The windows step through the catalogue, so none may outlive it. They are not asked
+    // about annotations: the list goes only when the program ends, and closing the main
+    // window has already offered each of them its prompt.
+    navigator->closeAll();
     saveData();
-    qDeleteAll(photos);
+}
+
+MediaCatalogue *PhotoView::catalogue() const
+{
+    return m_catalogue;
 }
 
 void PhotoView::retranslateUi()
@@ -104,152 +115,55 @@ void PhotoView::setPrompts(std::shared_ptr<Prompts> newPrompts)
     fileActions.setPrompts(prompts);
 }
 
-const QList<Photo *> &PhotoView::photoList() const
-{
-    return photos;
-}
-
-QString PhotoView::dataDirectory()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-QString PhotoView::catalogPath() const
-{
-    return dataDirectory() + "/" + objectName() + ".db";
-}
-
 bool PhotoView::isVideoList() const
 {
-    return objectName() == QLatin1String("VideolistView");
+    return m_catalogue->kind() == MediaCatalogue::Kind::Videos;
 }
 
 void PhotoView::new_file(const QString &path)
 {
-    appendIcon(new Photo(path));
-    catalogueChanged();
-}
-
-bool PhotoView::appendIcon(Photo *photo)
-{
-    const QString fullPath = photo->get_fullpath();
-    auto *item = new QStandardItem(placeholderIcon(), QFileInfo(fullPath).fileName());
-    item->setToolTip(fullPath);
-    // Every entry claims the whole grid cell. The list lays out uniform items by the
-    // size of its last entry, so a short thumbnail there (a wide photo) would cut off
-    // the file names under taller thumbnails.
-    item->setSizeHint(gridSize());
-    model->appendRow(item);
-    photos.append(photo);
-    // The thumbnail is made (or read) off the window thread and replaces the placeholder.
-    QList<QPersistentModelIndex> &waiting = awaitingThumbnail[fullPath];
-    waiting.append(QPersistentModelIndex(item->index()));
-    if (waiting.size() == 1)
-        thumbnailMaker->request(fullPath);
-    return true;
-}
-
-void PhotoView::showThumbnail(const QString &mediaPath, const QImage &thumbnail)
-{
-    const QIcon icon = thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail));
-    for (const QPersistentModelIndex &index : awaitingThumbnail.take(mediaPath)) {
-        if (index.isValid())
-            model->setData(index, icon, Qt::DecorationRole);
-    }
-}
-
-int PhotoView::pendingThumbnails() const
-{
-    int count = 0;
-    for (const QList<QPersistentModelIndex> &indexes : awaitingThumbnail) {
-        for (const QPersistentModelIndex &index : indexes)
-            count += index.isValid();
-    }
-    return count;
-}
-
-QIcon PhotoView::placeholderIcon()
-{
-    // A blank frame of a thumbnail's usual size, until the picture is ready.
-    static const QIcon placeholder = [] {
-        QPixmap pixmap(ThumbnailStore::width, ThumbnailStore::width * 3 / 4);
-        pixmap.fill(QColor(224, 224, 224));
-        QPainter painter(&pixmap);
-        painter.setPen(QColor(192, 192, 192));
-        painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-        return QIcon(pixmap);
-    }();
-    return placeholder;
-}
-
-bool PhotoView::saveData()
-{
-    return writeCatalogue(true);
-}
-
-void PhotoView::catalogueChanged()
-{
-    // Not restarted by further changes: a long burst (a timed series) is written every
-    // catalogueDelayMs, not only when it ends.
-    if (!catalogueTimer->isActive())
-        catalogueTimer->start();
-}
-
-bool PhotoView::writeCatalogue(bool requested)
-{
-    catalogueTimer->stop();
-    QDir().mkpath(dataDirectory());
-    CatalogueFile catalogue(catalogPath());
-    bool written = false;
-    {
-        // The writes behind the user's work do not show the busy pointer at every photo.
-        std::optional<WaitCursor> wait;
-        if (requested)
-            wait.emplace();
-        written = catalogue.write(photos);
-    }
-    if (written) {
-        catalogueWarned = false;
-        return true;
-    }
-    // Written after every change, a catalogue that cannot be written warns once, not
-    // at every photo.
-    if (requested || !catalogueWarned) {
-        catalogueWarned = true;
-        prompts->warning(this, tr(""),
-                         tr("Cannot write file %1: %2.")
-                             .arg(QDir::toNativeSeparators(catalogue.path()), catalogue.errorString()));
-    }
-    return false;
+    m_catalogue->add(path);
 }
 
 void PhotoView::loadData()
 {
-    QDir().mkpath(dataDirectory());
     WaitCursor wait;
-    std::vector<std::unique_ptr<Photo>> records = CatalogueFile(catalogPath()).read();
-    photos.reserve(photos.size() + int(records.size()));
-    for (std::unique_ptr<Photo> &photo : records)
-        appendIcon(photo.release());
+    m_catalogue->load();
+}
+
+bool PhotoView::saveData()
+{
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = m_catalogue->save();
+    }
+    if (!saved)
+        warnNotSaved(m_catalogue->catalogPath(), m_catalogue->errorString());
+    return saved;
+}
+
+void PhotoView::warnNotSaved(const QString &path, const QString &reason)
+{
+    prompts->warning(this, tr(""), tr("Cannot write file %1: %2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void PhotoView::OpenItem(const QModelIndex &index)
 {
-    if (!index.isValid() || index.row() >= photos.size())
+    if (!index.isValid() || index.row() >= m_catalogue->rowCount())
         return;
-    const QString path = index.data(Qt::ToolTipRole).toString();
     if (!isVideoList()) {
         showPhotoWindow(index.row());
         return;
     }
+    const QString path = index.data(MediaCatalogue::PathRole).toString();
     fileActions.openVideo(path.left(qMax(0, path.size() - 4)) + QLatin1String(ProductInfo::videoSuffix));
 }
 
 void PhotoView::showPhotoWindow(int row)
 {
     // One window per photo: a photo shown already gets its window back, maximised.
-    const QString key = photos.at(row)->get_fullpath();
-    if (PreviewWindow *open = previews.value(key)) {
+    if (PreviewWindow *open = navigator->windowFor(m_catalogue->pathAt(row))) {
         QWidget *active = QApplication::activeWindow();
         if (active && active != open)
             active->showMinimized();
@@ -258,28 +172,9 @@ void PhotoView::showPhotoWindow(int row)
         open->activateWindow();
         return;
     }
-    auto *window = new PreviewWindow(nullptr, photos, row, previews);
+    auto *window = new PreviewWindow(nullptr, *navigator, row);
     window->setPrompts(prompts);
     window->showNormal();
-    previews.insert(key, window);
-    previewWindows.removeAll(nullptr);
-    previewWindows.append(window);
-}
-
-void PhotoView::closePreviewWindows()
-{
-    // The windows point into photos and previews, so none may outlive them. They are not
-    // asked about annotations: the list goes only when the program ends, and closing the
-    // main window has already offered each of them its prompt.
-    const QList<QPointer<PreviewWindow>> windows = previewWindows;
-    previewWindows.clear();
-    for (const QPointer<PreviewWindow> &window : windows) {
-        if (!window)
-            continue;
-        window->closeWithoutPrompt();
-        // At once: the deletion that closing schedules would come after the records are gone.
-        delete window.data();
-    }
 }
 
 void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -292,7 +187,7 @@ void PhotoView::mouseMoveEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->pos());
     if (index.isValid())
-        emit mouseInItem(index.data(Qt::ToolTipRole).toString());
+        emit mouseInItem(index.data(MediaCatalogue::PathRole).toString());
     else
         emit mouseOutItem();
 }
@@ -327,30 +222,7 @@ void PhotoView::remove_selected_items()
         return;
     if (!prompts->question(this, tr("Remove Pictures"), tr("Do you really want to remove the selected photos?")))
         return;
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.size() == photos.size()) {
-        clearEntries();
-        return;
-    }
-    // From the highest row down, so the rows still to go keep their numbers.
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-        removeEntry(*it);
-}
-
-void PhotoView::removeEntry(int row)
-{
-    model->removeRow(row);
-    delete photos.takeAt(row);
-    catalogueChanged();
-}
-
-void PhotoView::clearEntries()
-{
-    model->removeRows(0, model->rowCount());
-    qDeleteAll(photos);
-    photos.clear();
-    catalogueChanged();
+    m_catalogue->removeEntries(rows);
 }
 
 void PhotoView::ShowContextMenu(const QPoint &pos)
@@ -381,7 +253,7 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
     }
     if (!index.isValid())
         return;
-    const QString path = index.data(Qt::ToolTipRole).toString();
+    const QString path = index.data(MediaCatalogue::PathRole).toString();
     if (chosen == openAction)
         OpenItem(index);
     else if (chosen == saveAsAction)
@@ -394,25 +266,20 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
 
 void PhotoView::deleteEntry(const QModelIndex &index)
 {
-    const QString path = index.data(Qt::ToolTipRole).toString();
-    removeEntry(index.row());
-    fileActions.deleteFiles({ path });
+    const QString path = index.data(MediaCatalogue::PathRole).toString();
+    m_catalogue->removeEntries({index.row()});
+    fileActions.deleteFiles({path});
 }
 
 void PhotoView::deleteAllEntries()
 {
-    QStringList paths;
-    for (const Photo *photo : qAsConst(photos))
-        paths << photo->get_fullpath();
-    clearEntries();
+    const QStringList paths = m_catalogue->paths();
+    m_catalogue->removeAll();
     fileActions.deleteFiles(paths);
 }
 
 void PhotoView::saveAllEntries()
 {
     qCDebug(logWindow) << "Photo dir = " << GlobalSettings::instance()->photoDir;
-    QStringList paths;
-    for (int row = 0; row < model->rowCount(); ++row)
-        paths << model->item(row)->toolTip();
-    fileActions.saveAll(paths);
+    fileActions.saveAll(m_catalogue->paths());
 }

@@ -8,9 +8,9 @@
 #include "annotate/previewwindow.h"
 #include "annotate/scalebaritem.h"
 #include "common/calibrationstore.h"
-#include "common/photo.h"
 #include "common/photocalibrations.h"
 #include "tests/common/fakeprompts.h"
+#include "tests/common/pathnavigator.h"
 #include "tests/common/testenvironment.h"
 #include "tests/common/whiteruns.h"
 
@@ -49,18 +49,17 @@ class TestMeasuringWindow : public QObject
 {
     Q_OBJECT
 private:
-    QList<Photo *> photos;
-    QMap<QString, PreviewWindow *> previews;
+    PathNavigator navigator;
     QList<QPointer<PreviewWindow>> windows;
     std::shared_ptr<FakePrompts> prompts;
     // A 4:3 photo and a 16:9 one.
     const QList<QSize> sizes{QSize(1296, 972), QSize(1280, 720)};
 
-    QString photoPath(int i) const { return photos.at(i)->get_fullpath(); }
+    QString photoPath(int i) const { return navigator.paths.at(i); }
 
     PreviewWindow *open(int index)
     {
-        auto *window = new PreviewWindow(nullptr, photos, index, previews);
+        auto *window = new PreviewWindow(nullptr, navigator, index);
         window->setPrompts(prompts);
         windows << window;
         window->resize(900, 700);
@@ -180,7 +179,7 @@ private slots:
             image.fill(QColor(60, 120, 60));
             const QString path = QDir(dir).filePath(QString("photo%1.png").arg(i));
             QVERIFY(image.save(path));
-            photos << new Photo(path);
+            navigator.paths << path;
         }
     }
 
@@ -193,9 +192,7 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         windows.clear();
-        previews.clear();
-        qDeleteAll(photos);
-        photos.clear();
+        navigator.paths.clear();
     }
 
     void calibrate_lineLengthAndName_measureThePhotoInThatUnit()

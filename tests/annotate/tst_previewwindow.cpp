@@ -6,10 +6,10 @@
 #include "annotate/penwidthaction.h"
 #include "annotate/previewwindow.h"
 #include "common/globalsettings.h"
-#include "common/photo.h"
 #include "library/photoview.h"
 #include "tests/common/fakeprompts.h"
 #include "tests/common/markingtranslator.h"
+#include "tests/common/pathnavigator.h"
 #include "tests/common/testenvironment.h"
 
 #include <QApplication>
@@ -47,18 +47,17 @@ class TestPreviewWindow : public QObject
     Q_OBJECT
 private:
     QString pictureDir;
-    QList<Photo *> photos;
-    QMap<QString, PreviewWindow *> previews;
+    PathNavigator navigator;
     QList<QPointer<PreviewWindow>> windows;
     const QList<QSize> sizes = { QSize(200, 100), QSize(300, 150), QSize(120, 90) };
     std::shared_ptr<FakePrompts> prompts;
 
-    QString photoPath(int i) const { return photos.at(i)->get_fullpath(); }
+    QString photoPath(int i) const { return navigator.paths.at(i); }
     QString outPath(const QString &name) const { return QDir(pictureDir).filePath(name); }
 
     PreviewWindow *open(int index)
     {
-        auto *window = new PreviewWindow(nullptr, photos, index, previews);
+        auto *window = new PreviewWindow(nullptr, navigator, index);
         window->setPrompts(prompts);
         windows << window;
         window->resize(700, 500);
@@ -202,7 +201,7 @@ private slots:
             image.fill(colors.at(i));
             const QString path = outPath(QString("photo%1.png").arg(i));
             QVERIFY(image.save(path));
-            photos << new Photo(path);
+            navigator.paths << path;
         }
         QApplication::clipboard()->clear();
         prompts = std::make_shared<FakePrompts>();
@@ -214,9 +213,7 @@ private slots:
         for (const QPointer<PreviewWindow> &w : qAsConst(windows))
             delete w.data();
         windows.clear();
-        previews.clear();
-        qDeleteAll(photos);
-        photos.clear();
+        navigator.paths.clear();
         // Every dialog a test expected must have come.
         QCOMPARE(unanswered, 0);
     }
@@ -229,7 +226,7 @@ private slots:
         QCOMPARE(w->pictureIndex(), 1);
         QCOMPARE(w->diagramScene()->sceneRect(), QRectF(0, 0, 300, 150));
         QCOMPARE(w->diagramScene()->items().size(), 1);
-        QCOMPARE(previews.value(photoPath(1)), w);
+        QCOMPARE(navigator.windowFor(photoPath(1)), w);
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(w->findChild<QSlider *>("scaleSlider")->toolTip(), QString("Adjust Preview size"));
     }
@@ -460,7 +457,7 @@ private slots:
         QCOMPARE(last->picturePath(), photoPath(2));
 
         // A list that shrank below the window's index stops both directions.
-        delete photos.takeLast();
+        navigator.paths.removeLast();
         action(last, "actionPrevious")->trigger();
         action(last, "actionNext")->trigger();
         QCOMPARE(last->pictureIndex(), 2);
@@ -473,12 +470,12 @@ private slots:
         QCOMPARE(w->pictureIndex(), 1);
         QCOMPARE(w->picturePath(), photoPath(1));
         QCOMPARE(w->diagramScene()->sceneRect(), QRectF(0, 0, 300, 150));
-        QVERIFY(!previews.contains(photoPath(0)));
-        QCOMPARE(previews.value(photoPath(1)), w);
+        QVERIFY(!navigator.shownPaths().contains(photoPath(0)));
+        QCOMPARE(navigator.windowFor(photoPath(1)), w);
 
         action(w, "actionPrevious")->trigger();
         QCOMPARE(w->pictureIndex(), 0);
-        QCOMPARE(previews.keys(), QStringList{ photoPath(0) });
+        QCOMPARE(navigator.shownPaths(), QStringList{ photoPath(0) });
     }
 
     void stepTowardsMissingFile_changesNothing()
@@ -507,7 +504,7 @@ private slots:
         QCOMPARE(w->pictureIndex(), 1);
         QCOMPARE(w->diagramScene()->items().size(), 1);
         QCOMPARE(w->undoHistory()->count(), 0);
-        QCOMPARE(previews.value(photoPath(1)), w);
+        QCOMPARE(navigator.windowFor(photoPath(1)), w);
     }
 
     void navigatingWithAnnotations_saveOrCancelStays_data()
@@ -579,9 +576,9 @@ private slots:
     {
         PreviewWindow *other = open(1);
         PreviewWindow *w = open(0);
-        QCOMPARE(previews.value(photoPath(1)), other);
+        QCOMPARE(navigator.windowFor(photoPath(1)), other);
         action(w, "actionNext")->trigger();
-        QCOMPARE(previews.value(photoPath(1)), w);
+        QCOMPARE(navigator.windowFor(photoPath(1)), w);
     }
 
     void save_writesAnnotatedPictureAtItsOwnSizeAfterNavigation_data()
@@ -801,7 +798,7 @@ private slots:
     {
         QPointer<PreviewWindow> w = open(0);
         QVERIFY(w->close());
-        QVERIFY(!previews.contains(photoPath(0)));
+        QVERIFY(!navigator.shownPaths().contains(photoPath(0)));
         QTRY_VERIFY(!w);
         QVERIFY(QFile::exists(penStylePath()));
     }
@@ -811,12 +808,12 @@ private slots:
         PreviewWindow *first = open(0);
         PreviewWindow *second = open(1);
         action(second, "actionPrevious")->trigger();
-        QCOMPARE(previews.value(photoPath(0)), second);
+        QCOMPARE(navigator.windowFor(photoPath(0)), second);
         // The displaced window does not take the navigating window's entry with it.
         delete first;
-        QCOMPARE(previews.value(photoPath(0)), second);
+        QCOMPARE(navigator.windowFor(photoPath(0)), second);
         delete second;
-        QVERIFY(previews.isEmpty());
+        QVERIFY(navigator.shownPaths().isEmpty());
     }
 
     void closeWithoutPrompt_keepsNoWindowOpenAndWritesPenStyles()
@@ -827,7 +824,7 @@ private slots:
         w->closeWithoutPrompt();
         QVERIFY(prompts->asked().isEmpty());
         QVERIFY(!w->isVisible());
-        QVERIFY(!previews.contains(photoPath(0)));
+        QVERIFY(!navigator.shownPaths().contains(photoPath(0)));
         QTRY_VERIFY(!w);
         DrawingProperty line, measure, text;
         readPenStyleFile(penStylePath(), line, measure, text);
@@ -846,7 +843,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w);
         QVERIFY(w->isVisible());
-        QCOMPARE(previews.value(photoPath(0)), w.data());
+        QCOMPARE(navigator.windowFor(photoPath(0)), w.data());
         QCOMPARE(annotations(w).size(), 1);
 
         DrawingProperty line, measure, text;
@@ -862,14 +859,13 @@ private slots:
         prompts->answerSaveFileName(outPath("onclose.png"));
         QVERIFY(w->close());
         QVERIFY(QFile::exists(outPath("onclose.png")));
-        QVERIFY(!previews.contains(photoPath(0)));
+        QVERIFY(!navigator.shownPaths().contains(photoPath(0)));
         QTRY_VERIFY(!w);
     }
 
     void photoList_opensOneWindowPerPhotoAndRaisesItMaximised()
     {
-        auto view = std::make_unique<PhotoView>();
-        view->setObjectName("PhotolistView");
+        auto view = std::make_unique<PhotoView>(MediaCatalogue::Kind::Photos);
         view->setPrompts(prompts);
         view->new_file(photoPath(0));
         view->new_file(photoPath(1));
@@ -947,7 +943,7 @@ private slots:
         DrawingProperty line, measure, text;
         readPenStyleFile(penStylePath(), line, measure, text);
         QCOMPARE(line.pen.widthF(), 7.0);
-        QVERIFY(previews.isEmpty());
+        QVERIFY(navigator.shownPaths().isEmpty());
     }
 };
 

@@ -39,7 +39,7 @@ private:
 
     const MainWindowForm &ui() const { return window->form(); }
     QString videoDir() const { return folders->path() + "/videos"; }
-    static int rows(PhotoView *view) { return view->photoList().size(); }
+    static int rows(PhotoView *view) { return view->catalogue()->rowCount(); }
 
     bool showsLivePicture() const
     {
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!window->recordingIconTimer()->isActive());
         QVERIFY(!ui().actionVideo->isChecked());
 
-        const QString first = ui().VideolistView->photoList().first()->get_fullpath();
+        const QString first = ui().VideolistView->catalogue()->pathAt(0);
         QVERIFY2(first.startsWith(videoDir() + "/") && first.endsWith(".mp4"), qPrintable(first));
         QVERIFY(QFile::exists(first.left(first.size() - 4) + ".jpg"));
         // Recorded for 2.5 s and then 2 s without frames before the camera was given up.
@@ -176,9 +176,9 @@ private slots:
         QTest::qWait(1200);
         ui().actionVideo->setChecked(false);
         QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 2, 20000);
-        QCOMPARE(ui().VideolistView->photoList().first()->get_fullpath(), first);
+        QCOMPARE(ui().VideolistView->catalogue()->pathAt(0), first);
         verifyPlayable(first, 2.0);
-        verifyPlayable(ui().VideolistView->photoList().last()->get_fullpath(), 0.5);
+        verifyPlayable(ui().VideolistView->catalogue()->paths().last(), 0.5);
         QCOMPARE(QDir(videoDir()).entryList({"*.mp4"}, QDir::Files).size(), 2);
     }
 

@@ -12,10 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,8 +116,8 @@ private:
                          "Settings")
             .fileName();
     }
-    static QString catalogue(const QString &list) { return PhotoView::dataDirectory() + "/" + list + ".db"; }
-    QString thumbnailPath() const { return PhotoView::dataDirectory() + "/" + QFileInfo(photos.first()).fileName(); }
+    static QString catalogue(const QString &list) { return MediaCatalogue::dataDirectory() + "/" + list + ".db"; }
+    QString thumbnailPath() const { return MediaCatalogue::dataDirectory() + "/" + QFileInfo(photos.first()).fileName(); }
 
     static QString pathOf(Target target, const TestDamagedFiles *self)
     {
@@ -149,10 +149,7 @@ private:
 
     static QStringList listed(PhotoView *view)
     {
-        QStringList paths;
-        for (const Photo *photo : view->photoList())
-            paths << photo->get_fullpath();
-        return paths;
+        return view->catalogue()->paths();
     }
 
     // The files of a healthy installation: settings, branding, pen styles, two
@@ -196,12 +193,11 @@ private:
         QVERIFY(writePenStyleFile(settings->penStylePath, storedLine(), measure, text));
 
         for (const QString &list : {QString("PhotolistView"), QString("VideolistView")}) {
-            PhotoView view;
-            view.setObjectName(list);
+            PhotoView view(list == "VideolistView" ? MediaCatalogue::Kind::Videos : MediaCatalogue::Kind::Photos);
             for (const QString &path : list == "PhotolistView" ? photos : videos)
                 view.new_file(path);
             // The thumbnails are made off the window thread; a list that goes drops the rest.
-            QTRY_COMPARE_WITH_TIMEOUT(view.pendingThumbnails(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(view.catalogue()->pendingThumbnails(), 0, 20000);
         }
         QVERIFY(QFile::exists(thumbnailPath()));
     }
@@ -389,18 +385,17 @@ private slots:
             QVERIFY2(photos.contains(row), qPrintable(row.left(200)));
         for (const QString &row : videoRows)
             QVERIFY2(videos.contains(row), qPrintable(row.left(200)));
-        auto *model = qobject_cast<QStandardItemModel *>(ui.VideolistView->QListView::model());
-        QVERIFY(model);
+        const QAbstractItemModel *model = ui.VideolistView->QListView::model();
         for (int row = 0; row < model->rowCount(); ++row)
-            QVERIFY2(!model->item(row)->icon().isNull(), "video thumbnails made from their stills");
+            QVERIFY2(!model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull(),
+                     "video thumbnails made from their stills");
 
         // Closing writes everything back; no media file is lost on the way.
         QVERIFY(window->close());
         window.reset();
         for (const QString &file : photos + videos)
             QVERIFY2(QFile::exists(file), qPrintable(file));
-        PhotoView reloaded;
-        reloaded.setObjectName("PhotolistView");
+        PhotoView reloaded(MediaCatalogue::Kind::Photos);
         reloaded.loadData();
         QCOMPARE(listed(&reloaded), photoRows);
     }

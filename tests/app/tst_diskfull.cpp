@@ -32,7 +32,7 @@ private:
     std::unique_ptr<MainWindow> window;
 
     const MainWindowForm &ui() const { return window->form(); }
-    static int rows(PhotoView *view) { return view->photoList().size(); }
+    static int rows(PhotoView *view) { return view->catalogue()->rowCount(); }
     QString statusText() const { return window->statusBar()->currentMessage(); }
 
     void connectCamera() { DemoWindow::connect(window); }
@@ -77,7 +77,7 @@ private slots:
         // A photo taken before the disk fills must survive what follows.
         ui().actionPhoto->trigger();
         QCOMPARE(rows(ui().PhotolistView), 1);
-        const QString firstPhoto = ui().PhotolistView->photoList().first()->get_fullpath();
+        const QString firstPhoto = ui().PhotolistView->catalogue()->pathAt(0);
         const QByteArray firstPhotoHash = hashOf(firstPhoto);
         QVERIFY(!firstPhotoHash.isEmpty());
 
@@ -92,7 +92,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 1, 10000);
         QVERIFY(!window->recordingIconTimer()->isActive());
         QVERIFY(!ui().actionVideo->isChecked());
-        const QString video = ui().VideolistView->photoList().first()->get_fullpath();
+        const QString video = ui().VideolistView->catalogue()->pathAt(0);
         const MediaProbe media = MediaProbe::probe(video);
         QVERIFY2(media.ok && media.codecName == "h264" && media.duration >= 1.0,
                  qPrintable(QString("%1 %2 s").arg(media.codecName).arg(media.duration)));
@@ -123,7 +123,7 @@ private slots:
         QTest::qWait(1000);
         ui().actionVideo->setChecked(false);
         QTRY_COMPARE_WITH_TIMEOUT(rows(ui().VideolistView), 2, 20000);
-        QCOMPARE(ui().VideolistView->photoList().first()->get_fullpath(), video);
+        QCOMPARE(ui().VideolistView->catalogue()->pathAt(0), video);
     }
 
     void folderRemoved_duringRecording_isReportedAndNothingIsListed()

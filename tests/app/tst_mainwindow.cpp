@@ -589,7 +589,7 @@ private slots:
             list->selectAll();
             prompts->answerQuestion(false);
             QTest::keyClick(list, Qt::Key_Delete);
-            QCOMPARE(list->photoList().size(), 1);
+            QCOMPARE(list->catalogue()->rowCount(), 1);
         }
 
         QStringList titles;
@@ -734,7 +734,7 @@ private slots:
         QVERIFY(preview && preview->isVisible());
         QCOMPARE(stops.count(), 0);
         // The window goes on working, and the next close asks again.
-        QCOMPARE(list->photoList().size(), 1);
+        QCOMPARE(list->catalogue()->rowCount(), 1);
         prompts->answerSaveChanges(Prompts::SaveChoice::Discard);
         QVERIFY(window->close());
         QVERIFY(!window->isVisible());

@@ -47,7 +47,7 @@ private:
     QString photoDir() const { return folders->path() + "/photos"; }
     QString videoDir() const { return folders->path() + "/videos"; }
 
-    static int rows(PhotoView *view) { return view->photoList().size(); }
+    static int rows(PhotoView *view) { return view->catalogue()->rowCount(); }
 
     static QStringList files(const QString &dir)
     {
@@ -109,8 +109,8 @@ private:
     // Whether the list's catalogue on disk, as a session after a crash would read it, holds path.
     static bool catalogueHolds(const PhotoView *list, const QString &path)
     {
-        for (const auto &record : CatalogueFile(list->catalogPath()).read()) {
-            if (record->get_fullpath() == path)
+        for (const Photo &record : CatalogueFile(list->catalogue()->catalogPath()).read()) {
+            if (record.get_fullpath() == path)
                 return true;
         }
         return false;
@@ -233,7 +233,7 @@ private slots:
         QVERIFY2(qAbs(saved.dotsPerMeterX() - MainWindow::halvedDotsPerMeter(live.dotsPerMeterX())) <= 1,
                  qPrintable(QString::number(saved.dotsPerMeterX())));
         QCOMPARE(rows(ui().PhotolistView), listed + 1);
-        QCOMPARE(ui().PhotolistView->photoList().last()->get_fullpath(), path);
+        QCOMPARE(ui().PhotolistView->catalogue()->paths().last(), path);
         // On disk while the program runs, so that a crash cannot lose it from the list.
         QTRY_VERIFY_WITH_TIMEOUT(catalogueHolds(ui().PhotolistView, path), 5000);
     }
@@ -325,7 +325,7 @@ private slots:
         const QString base = QFileInfo(made.first()).completeBaseName();
         QVERIFY2(QRegularExpression("^\\d{15}$").match(base).hasMatch(), qPrintable(base));
         QCOMPARE(made, (QStringList{base + ".jpg", base + ".mp4"}));
-        QCOMPARE(ui().VideolistView->photoList().first()->get_fullpath(), videoDir() + "/" + base + ".mp4");
+        QCOMPARE(ui().VideolistView->catalogue()->pathAt(0), videoDir() + "/" + base + ".mp4");
         verifyPlayableVideo(videoDir() + "/" + base + ".mp4");
         QTRY_VERIFY_WITH_TIMEOUT(catalogueHolds(ui().VideolistView, videoDir() + "/" + base + ".mp4"), 5000);
     }
@@ -388,7 +388,7 @@ private slots:
         // An entry disabled for the model stays so.
         QVERIFY(!ui().action800_600->isEnabled());
         const MediaProbe media =
-            MediaProbe::probe(ui().VideolistView->photoList().first()->get_fullpath());
+            MediaProbe::probe(ui().VideolistView->catalogue()->pathAt(0));
         QVERIFY(media.ok);
         QCOMPARE(QSize(media.width, media.height), QSize(1280, 1024));
 
@@ -433,11 +433,10 @@ private slots:
         QCOMPARE(videos.size(), 1);
         verifyPlayableVideo(videoDir() + "/" + videos.first());
         // Listed before the list wrote its catalogue.
-        PhotoView reloaded;
-        reloaded.setObjectName("VideolistView");
+        PhotoView reloaded(MediaCatalogue::Kind::Videos);
         reloaded.loadData();
         QCOMPARE(rows(&reloaded), 1);
-        QCOMPARE(reloaded.photoList().first()->get_fullpath(), videoDir() + "/" + videos.first());
+        QCOMPARE(reloaded.catalogue()->pathAt(0), videoDir() + "/" + videos.first());
     }
 
     void hover_showsThePhotosOwnSizeAndLeavingRestoresTheLiveSize()

@@ -138,11 +138,11 @@ private slots:
         QVERIFY(V4l2TestCamera::setPlugged("type1", false));
         waitForLoss();
         verifyGivenUp();
-        QTRY_COMPARE_WITH_TIMEOUT(ui().VideolistView->photoList().size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui().VideolistView->catalogue()->rowCount(), 1, 15000);
         QVERIFY(!window->recordingIconTimer()->isActive());
         QVERIFY(!ui().actionVideo->isChecked());
 
-        const QString video = ui().VideolistView->photoList().first()->get_fullpath();
+        const QString video = ui().VideolistView->catalogue()->pathAt(0);
         QVERIFY2(video.startsWith(videoDir() + "/") && video.endsWith(".mp4"), qPrintable(video));
         const MediaProbe media = MediaProbe::probe(video);
         QVERIFY2(media.ok, qPrintable(video));

@@ -215,8 +215,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->recordingIconTimer()->isActive(), 10000);
         QTest::qWait(2000);
         ui().actionVideo->setChecked(false);
-        QTRY_COMPARE_WITH_TIMEOUT(ui().VideolistView->photoList().size(), 1, 15000);
-        const QString video = ui().VideolistView->photoList().first()->get_fullpath();
+        QTRY_COMPARE_WITH_TIMEOUT(ui().VideolistView->catalogue()->rowCount(), 1, 15000);
+        const QString video = ui().VideolistView->catalogue()->pathAt(0);
         const MediaProbe media = MediaProbe::probe(video);
         QVERIFY2(media.ok, qPrintable(video));
         QCOMPARE(QSize(media.width, media.height), QSize(640, 480));

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,7 +34,8 @@ private:
 
     std::unique_ptr<PhotoView> makeView(const QString &name)
     {
-        auto view = std::make_unique<PhotoView>();
+        auto view = std::make_unique<PhotoView>(name == "VideolistView" ? MediaCatalogue::Kind::Videos
+                                                                        : MediaCatalogue::Kind::Photos);
         view->setObjectName(name);
         view->setPrompts(prompts);
         return view;
@@ -92,10 +92,7 @@ private:
 
     static QStringList paths(const PhotoView &view)
     {
-        QStringList result;
-        for (const Photo *photo : view.photoList())
-            result << photo->get_fullpath();
-        return result;
+        return view.catalogue()->paths();
     }
 
 private slots:
@@ -155,7 +152,7 @@ private slots:
 
         const QByteArray expected = u32(3) + streamString(a) + u32(0xFFFFFFFFu) + streamString(c)
             + u32(0xFFFFFFFFu);
-        QCOMPARE(readFile(view->catalogPath()), expected);
+        QCOMPARE(readFile(view->catalogue()->catalogPath()), expected);
 
         auto loaded = makeView("PhotolistView");
         loaded->loadData();
@@ -166,10 +163,10 @@ private slots:
     {
         auto view = makeView("PhotolistView");
         QVERIFY(view->saveData());
-        QCOMPARE(readFile(view->catalogPath()), QByteArray::fromHex("00000000"));
+        QCOMPARE(readFile(view->catalogue()->catalogPath()), QByteArray::fromHex("00000000"));
         auto loaded = makeView("PhotolistView");
         loaded->loadData();
-        QVERIFY(loaded->photoList().isEmpty());
+        QVERIFY(loaded->catalogue()->rowCount() == 0);
         QCOMPARE(loaded->QListView::model()->rowCount(), 0);
     }
 
@@ -181,17 +178,17 @@ private slots:
         const QByteArray catalogue = u32(3) + streamString(a) + u32(0xFFFFFFFFu) + streamString(b)
             + u32(0) + streamString(c) + streamString("note");
         auto view = makeView("PhotolistView");
-        writeFile(view->catalogPath(), catalogue);
+        writeFile(view->catalogue()->catalogPath(), catalogue);
         view->loadData();
         QCOMPARE(paths(*view), QStringList({a, b, c}));
-        QVERIFY(view->photoList().at(0)->caption().isNull());
-        QVERIFY(!view->photoList().at(1)->caption().isNull());
-        QVERIFY(view->photoList().at(1)->caption().isEmpty());
-        QCOMPARE(view->photoList().at(2)->caption(), QString("note"));
+        QVERIFY(view->catalogue()->photoAt(0).caption().isNull());
+        QVERIFY(!view->catalogue()->photoAt(1).caption().isNull());
+        QVERIFY(view->catalogue()->photoAt(1).caption().isEmpty());
+        QCOMPARE(view->catalogue()->photoAt(2).caption(), QString("note"));
 
-        QVERIFY(QFile::remove(view->catalogPath()));
+        QVERIFY(QFile::remove(view->catalogue()->catalogPath()));
         QVERIFY(view->saveData());
-        QCOMPARE(readFile(view->catalogPath()), catalogue);
+        QCOMPARE(readFile(view->catalogue()->catalogPath()), catalogue);
     }
 
     void photoAndVideoLists_neverShareACatalogue()
@@ -203,7 +200,7 @@ private slots:
         {
             auto photos = makeView("PhotolistView");
             auto videos = makeView("VideolistView");
-            QVERIFY(photos->catalogPath() != videos->catalogPath());
+            QVERIFY(photos->catalogue()->catalogPath() != videos->catalogue()->catalogPath());
             photos->new_file(photo);
             videos->new_file(video);
             // Both catalogues are written when the views go.
@@ -215,9 +212,9 @@ private slots:
         videos->loadData();
         QCOMPARE(paths(*photos), QStringList({photo}));
         QCOMPARE(paths(*videos), QStringList({video}));
-        QCOMPARE(QFileInfo(photos->catalogPath()).fileName(), QString("PhotolistView.db"));
-        QCOMPARE(QFileInfo(videos->catalogPath()).fileName(), QString("VideolistView.db"));
-        QCOMPARE(QFileInfo(photos->catalogPath()).absolutePath(), PhotoView::dataDirectory());
+        QCOMPARE(QFileInfo(photos->catalogue()->catalogPath()).fileName(), QString("PhotolistView.db"));
+        QCOMPARE(QFileInfo(videos->catalogue()->catalogPath()).fileName(), QString("VideolistView.db"));
+        QCOMPARE(QFileInfo(photos->catalogue()->catalogPath()).absolutePath(), MediaCatalogue::dataDirectory());
     }
 
     void damagedCatalogue_usesWholeRecordsAndDropsTheRest_data()
@@ -271,12 +268,12 @@ private slots:
         }
 
         auto view = makeView("PhotolistView");
-        writeFile(view->catalogPath(), bytes);
+        writeFile(view->catalogue()->catalogPath(), bytes);
         view->loadData();
-        QCOMPARE(view->photoList().size(), expectedEntries);
+        QCOMPARE(view->catalogue()->rowCount(), expectedEntries);
         QCOMPARE(view->QListView::model()->rowCount(), expectedEntries);
         if (expectedEntries > 0)
-            QCOMPARE(view->photoList().first()->get_fullpath(), a);
+            QCOMPARE(view->catalogue()->pathAt(0), a);
     }
 
     void hostileFileUnderPictureName_listedWithoutThumbnail_data()
@@ -296,23 +293,23 @@ private slots:
         writeFile(path, content);
         auto view = makeView("PhotolistView");
         view->new_file(path);
-        QCOMPARE(view->photoList().size(), 1);
+        QCOMPARE(view->catalogue()->rowCount(), 1);
         // The thumbnail is tried off the window thread; the placeholder goes once it failed.
-        QTRY_COMPARE_WITH_TIMEOUT(view->pendingThumbnails(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->catalogue()->pendingThumbnails(), 0, 20000);
         QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-        QVERIFY(!QFile::exists(PhotoView::dataDirectory() + "/bad.jpg"));
+        QVERIFY(!QFile::exists(MediaCatalogue::dataDirectory() + "/bad.jpg"));
     }
 
     void damagedThumbnail_isNotReplacedAndShowsNoIcon()
     {
         const QString path = makePhoto("p.jpg");
-        QDir().mkpath(PhotoView::dataDirectory());
-        const QString thumbnail = PhotoView::dataDirectory() + "/p.jpg";
+        QDir().mkpath(MediaCatalogue::dataDirectory());
+        const QString thumbnail = MediaCatalogue::dataDirectory() + "/p.jpg";
         writeFile(thumbnail, "garbage");
         auto view = makeView("PhotolistView");
         view->new_file(path);
-        QCOMPARE(view->photoList().size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(view->pendingThumbnails(), 0, 20000);
+        QCOMPARE(view->catalogue()->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(view->catalogue()->pendingThumbnails(), 0, 20000);
         QCOMPARE(readFile(thumbnail), QByteArray("garbage"));
         QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
     }
@@ -322,7 +319,7 @@ private slots:
         auto view = makeView("PhotolistView");
         view->new_file(makePhoto("a.jpg"));
         // A folder in the catalogue's place cannot be written over.
-        QVERIFY(QDir().mkpath(view->catalogPath()));
+        QVERIFY(QDir().mkpath(view->catalogue()->catalogPath()));
         prompts->acknowledge(FakePrompts::Kind::Warning);
         QVERIFY(!view->saveData());
         QCOMPARE(prompts->asked().size(), 1);
@@ -332,11 +329,11 @@ private slots:
         QCOMPARE(warning.parent, view.get());
         QCOMPARE(warning.button, QMessageBox::Ok);
         const QString shownText = warning.text;
-        QVERIFY(shownText.startsWith("Cannot write file " + QDir::toNativeSeparators(view->catalogPath()) + ": "));
+        QVERIFY(shownText.startsWith("Cannot write file " + QDir::toNativeSeparators(view->catalogue()->catalogPath()) + ": "));
         QVERIFY(shownText.endsWith("."));
-        QVERIFY(QFileInfo(view->catalogPath()).isDir());
-        QCOMPARE(QDir(PhotoView::dataDirectory()).entryList({"*.db*"}, QDir::Files), QStringList());
-        QVERIFY(QDir().rmdir(view->catalogPath()));
+        QVERIFY(QFileInfo(view->catalogue()->catalogPath()).isDir());
+        QCOMPARE(QDir(MediaCatalogue::dataDirectory()).entryList({"*.db*"}, QDir::Files), QStringList());
+        QVERIFY(QDir().rmdir(view->catalogue()->catalogPath()));
     }
 
     void savingOverAnOldCatalogue_replacesItWhole()
@@ -348,10 +345,10 @@ private slots:
         QVERIFY(view->saveData());
         view->new_file(b);
         QVERIFY(view->saveData());
-        QCOMPARE(readFile(view->catalogPath()),
+        QCOMPARE(readFile(view->catalogue()->catalogPath()),
                  u32(2) + streamString(a) + u32(0xFFFFFFFFu) + streamString(b) + u32(0xFFFFFFFFu));
         // Nothing but the catalogue itself is left behind in the folder.
-        QCOMPARE(QDir(PhotoView::dataDirectory()).entryList({"PhotolistView*"}, QDir::Files),
+        QCOMPARE(QDir(MediaCatalogue::dataDirectory()).entryList({"PhotolistView*"}, QDir::Files),
                  QStringList({"PhotolistView.db"}));
     }
 };

@@ -24,10 +24,7 @@ private:
 
     static QStringList listed(const PhotoView &view)
     {
-        QStringList paths;
-        for (const Photo *photo : view.photoList())
-            paths << photo->get_fullpath();
-        return paths;
+        return view.catalogue()->paths();
     }
 
 private slots:
@@ -54,8 +51,8 @@ private slots:
                 out << path << caption;
             }
         }
-        const QString catalogue = PhotoView::dataDirectory() + "/PhotolistView.db";
-        QDir().mkpath(PhotoView::dataDirectory());
+        const QString catalogue = MediaCatalogue::dataDirectory() + "/PhotolistView.db";
+        QDir().mkpath(MediaCatalogue::dataDirectory());
 
         FileMutator mutator(20261215);
         QElapsedTimer clock;
@@ -74,8 +71,7 @@ private slots:
                 }
                 QStringList rows;
                 {
-                    PhotoView view;
-                    view.setObjectName("PhotolistView");
+                    PhotoView view(MediaCatalogue::Kind::Photos);
                     view.loadData();
                     rows = listed(view);
                 }
@@ -84,8 +80,7 @@ private slots:
                 listedSome += rows.isEmpty() ? 0 : 1;
 
                 // The list wrote its catalogue when it closed: read again, it lists the same.
-                PhotoView again;
-                again.setObjectName("PhotolistView");
+                PhotoView again(MediaCatalogue::Kind::Photos);
                 again.loadData();
                 QVERIFY2(listed(again) == rows, qPrintable(QString("iteration %1").arg(done)));
             }

@@ -68,14 +68,15 @@ private:
 
     std::unique_ptr<PhotoView> makeView(const QString &name, int entriesHint = 0)
     {
-        auto view = std::make_unique<PhotoView>();
+        auto view = std::make_unique<PhotoView>(name == "VideolistView" ? MediaCatalogue::Kind::Videos
+                                                                        : MediaCatalogue::Kind::Photos);
         view->setObjectName(name);
         view->setPrompts(prompts);
         view->resize(148 * 3 + 40, 160 * qMax(2, (entriesHint + 2) / 3) + 20);
         return view;
     }
 
-    static QString thumbnailPath(const QString &fileName) { return PhotoView::dataDirectory() + "/" + fileName; }
+    static QString thumbnailPath(const QString &fileName) { return MediaCatalogue::dataDirectory() + "/" + fileName; }
 
     // Where the desktop trash keeps a file of that name moved into it.
     static QString trashedPath(const QString &fileName)
@@ -84,7 +85,7 @@ private:
     }
 
     // The thumbnails are made off the window thread; this waits until every entry shows its own.
-    static void waitForThumbnails(PhotoView &view) { QTRY_COMPARE_WITH_TIMEOUT(view.pendingThumbnails(), 0, 20000); }
+    static void waitForThumbnails(PhotoView &view) { QTRY_COMPARE_WITH_TIMEOUT(view.catalogue()->pendingThumbnails(), 0, 20000); }
 
     // The colour in the middle of the icon the entry at row shows.
     static QColor iconColour(PhotoView &view, int row)
@@ -106,8 +107,8 @@ private:
     static QStringList recordNames(const PhotoView &view)
     {
         QStringList result;
-        for (const Photo *photo : view.photoList())
-            result << QFileInfo(photo->get_fullpath()).fileName();
+        for (const QString &path : view.catalogue()->paths())
+            result << QFileInfo(path).fileName();
         return result;
     }
 
@@ -199,7 +200,7 @@ private slots:
 
     void constructor_setsViewSettingsAndActionTexts()
     {
-        PhotoView view;
+        PhotoView view(MediaCatalogue::Kind::Photos);
         QCOMPARE(view.viewMode(), QListView::IconMode);
         QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(view.selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -232,15 +233,16 @@ private slots:
         const QModelIndex index = view->QListView::model()->index(0, 0);
         QCOMPARE(index.data().toString(), QString("shot.jpg"));
         QCOMPARE(index.data(Qt::ToolTipRole).toString(), path);
+        QCOMPARE(index.data(MediaCatalogue::PathRole).toString(), path);
         QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().isNull());
-        QCOMPARE(view->photoList().size(), 1);
-        QCOMPARE(view->photoList().first()->get_fullpath(), path);
-        QVERIFY(view->photoList().first()->caption().isNull());
+        QCOMPARE(view->catalogue()->rowCount(), 1);
+        QCOMPARE(view->catalogue()->pathAt(0), path);
+        QVERIFY(view->catalogue()->photoAt(0).caption().isNull());
     }
 
     void existingThumbnail_isReusedUnchanged()
     {
-        QDir().mkpath(PhotoView::dataDirectory());
+        QDir().mkpath(MediaCatalogue::dataDirectory());
         QImage old(10, 10, QImage::Format_RGB32);
         old.fill(Qt::green);
         QVERIFY(old.save(thumbnailPath("same.jpg")));
@@ -252,7 +254,7 @@ private slots:
         waitForThumbnails(*view);
         QCOMPARE(QImage(thumbnailPath("same.jpg")).size(), QSize(10, 10));
         QCOMPARE(QFileInfo(thumbnailPath("same.jpg")).lastModified(), written);
-        QCOMPARE(view->photoList().size(), 2);
+        QCOMPARE(view->catalogue()->rowCount(), 2);
     }
 
     void photosOfTheSameName_shareTheThumbnailMadeFirst()
@@ -286,9 +288,9 @@ private slots:
         auto view = makeView("VideolistView");
         view->new_file(video);
         waitForThumbnails(*view);
-        QCOMPARE(view->photoList().size(), 1);
+        QCOMPARE(view->catalogue()->rowCount(), 1);
         QVERIFY(view->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-        QVERIFY(QDir(PhotoView::dataDirectory()).entryList({"lonely*"}).isEmpty());
+        QVERIFY(QDir(MediaCatalogue::dataDirectory()).entryList({"lonely*"}).isEmpty());
     }
 
     void destruction_writesTheCatalogue()
@@ -308,8 +310,8 @@ private slots:
     static QStringList catalogueOnDisk(const PhotoView &view)
     {
         QStringList names;
-        for (const auto &photo : CatalogueFile(view.catalogPath()).read())
-            names << QFileInfo(photo->get_fullpath()).fileName();
+        for (const Photo &photo : CatalogueFile(view.catalogue()->catalogPath()).read())
+            names << QFileInfo(photo.get_fullpath()).fileName();
         return names;
     }
 
@@ -338,22 +340,22 @@ private slots:
     {
         auto view = makeView("PhotolistView");
         // A folder where the file belongs: no write can replace it.
-        QVERIFY(QDir().mkpath(view->catalogPath()));
+        QVERIFY(QDir().mkpath(view->catalogue()->catalogPath()));
         prompts->acknowledge(Kind::Warning);
         view->new_file(makePhoto("a.jpg"));
         QTRY_COMPARE_WITH_TIMEOUT(prompts->asked(Kind::Warning).size(), 1, 5000);
         view->new_file(makePhoto("b.jpg"));
-        QTest::qWait(3 * PhotoView::catalogueDelayMs);
+        QTest::qWait(3 * MediaCatalogue::saveDelayMs);
         QCOMPARE(prompts->asked(Kind::Warning).size(), 1);
-        QVERIFY(prompts->asked(Kind::Warning).first().text.contains(QDir::toNativeSeparators(view->catalogPath())));
+        QVERIFY(prompts->asked(Kind::Warning).first().text.contains(QDir::toNativeSeparators(view->catalogue()->catalogPath())));
         // Asked to save at the end, it says so again.
         prompts->acknowledge(Kind::Warning);
         QVERIFY(!view->saveData());
         QCOMPARE(prompts->asked(Kind::Warning).size(), 2);
         // Once the way is clear, the list is written whole.
-        QVERIFY(QDir(view->catalogPath()).removeRecursively());
+        QVERIFY(QDir(view->catalogue()->catalogPath()).removeRecursively());
         view.reset();
-        QCOMPARE(CatalogueFile(PhotoView::dataDirectory() + "/PhotolistView.db").read().size(), size_t(2));
+        QCOMPARE(CatalogueFile(MediaCatalogue::dataDirectory() + "/PhotolistView.db").read().size(), 2);
     }
 
     void thumbnails_areMadeBehindTheListAndReplaceThePlaceholders()
@@ -386,7 +388,7 @@ private slots:
         }
         // Destroyed with most of them still to be made: the thread must not work through them all.
         view.reset();
-        const int made = QDir(PhotoView::dataDirectory()).entryList({"big*.jpg"}).size();
+        const int made = QDir(MediaCatalogue::dataDirectory()).entryList({"big*.jpg"}).size();
         QVERIFY2(made < 200, qPrintable(QString("%1 thumbnails made").arg(made)));
     }
 
@@ -463,7 +465,7 @@ private slots:
         prompts->answerQuestion(yes);
         QTest::keyClick(view.get(), Qt::Key(key));
         QCOMPARE(prompts->asked(Kind::Question).size(), 1);
-        QCOMPARE(view->photoList().size(), remaining);
+        QCOMPARE(view->catalogue()->rowCount(), remaining);
         QCOMPARE(view->QListView::model()->rowCount(), remaining);
         for (const QString &path : paths)
             QVERIFY(QFile::exists(path));
@@ -475,7 +477,7 @@ private slots:
         fillFive(*view);
         QTest::keyClick(view.get(), Qt::Key_Delete);
         QCOMPARE(prompts->asked().size(), 0);
-        QCOMPARE(view->photoList().size(), 5);
+        QCOMPARE(view->catalogue()->rowCount(), 5);
     }
 
     void otherKeys_reachTheParentToo()
@@ -542,7 +544,7 @@ private slots:
 
         QCOMPARE(runMenu(*view, empty, command).size(), 6);
         QCOMPARE(prompts->asked().size(), 0);
-        QCOMPARE(view->photoList().size(), 5);
+        QCOMPARE(view->catalogue()->rowCount(), 5);
         QVERIFY(QApplication::clipboard()->image().isNull());
         for (const QString &path : paths)
             QVERIFY(QFile::exists(path));
@@ -579,7 +581,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         runMenu(*view, centreOf(*view, 0), "Delete");
-        QVERIFY(view->photoList().isEmpty());
+        QVERIFY(view->catalogue()->rowCount() == 0);
         QVERIFY(!QFile::exists(video));
         QVERIFY(QFile::exists(trashedPath("rec.mp4")));
         QVERIFY(QFile::exists(media->filePath("rec.jpg")));
@@ -594,7 +596,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         runMenu(*view, centreOf(*view, 0), "Delete All");
-        QVERIFY(view->photoList().isEmpty());
+        QVERIFY(view->catalogue()->rowCount() == 0);
         QCOMPARE(view->QListView::model()->rowCount(), 0);
         QCOMPARE(prompts->asked().size(), 0);
         for (const QString &path : paths) {
@@ -638,7 +640,7 @@ private slots:
             QVERIFY2(asked.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(asked.first().text));
             QCOMPARE(QFile::exists(path), !yes);
         }
-        QCOMPARE(view->photoList().size(), 5 - affected.size());
+        QCOMPARE(view->catalogue()->rowCount(), 5 - affected.size());
         QVERIFY(!QFile::exists(QDir::current().filePath("files")));
         if (command == "Delete")
             QVERIFY(QFile::exists(paths.at(0)));
@@ -706,7 +708,7 @@ private slots:
         QCOMPARE(kept.readAll(), bytes);
         QCOMPARE(QImage(writtenPath).size(), QSize(320, 240));
         QCOMPARE(QImageReader(writtenPath).format(), QFileInfo(writtenPath).suffix() == "png" ? QByteArray("png") : QByteArray("jpeg"));
-        QCOMPARE(view->photoList().size(), 1);
+        QCOMPARE(view->catalogue()->rowCount(), 1);
     }
 
     void saveAs_videoUnderAPictureSuffix_replacesNothing()
@@ -892,7 +894,7 @@ private slots:
                 view->selectionModel()->select(view->QListView::model()->index(row, 0),
                                                QItemSelectionModel::Select);
             QTest::keyClick(view.get(), Qt::Key_Delete);
-            QCOMPARE(view->photoList().size(), removal.second);
+            QCOMPARE(view->catalogue()->rowCount(), removal.second);
             window->findChild<QAction *>("actionNext")->trigger();
             window->findChild<QAction *>("actionPrevious")->trigger();
             QCOMPARE(window->pictureIndex(), 4);

@@ -1,0 +1,264 @@
+#include "library/mediacatalogue.h"
+
+#include "library/cataloguefile.h"
+#include "library/thumbnailmaker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+
+MediaCatalogue::MediaCatalogue(Kind kind, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_kind(kind)
+    , m_thumbnails(dataDirectory())
+    , m_maker(new ThumbnailMaker(m_thumbnails, this))
+    , m_saveTimer(new QTimer(this))
+{
+    connect(m_maker, &ThumbnailMaker::ready, this, &MediaCatalogue::showThumbnail);
+    m_saveTimer->setObjectName("catalogueTimer");
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(saveDelayMs);
+    connect(m_saveTimer, &QTimer::timeout, this, &MediaCatalogue::autosave);
+}
+
+MediaCatalogue::~MediaCatalogue()
+{
+    if (m_unsaved)
+        save();
+}
+
+MediaCatalogue::Kind MediaCatalogue::kind() const
+{
+    return m_kind;
+}
+
+QString MediaCatalogue::dataDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString MediaCatalogue::catalogPath() const
+{
+    // The names the lists have always had, so that earlier catalogues are read.
+    return dataDirectory() + (m_kind == Kind::Videos ? "/VideolistView.db" : "/PhotolistView.db");
+}
+
+const ThumbnailStore &MediaCatalogue::thumbnails() const
+{
+    return m_thumbnails;
+}
+
+int MediaCatalogue::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_photos.size();
+}
+
+QVariant MediaCatalogue::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_photos.size())
+        return QVariant();
+    const QString path = m_photos.at(index.row()).get_fullpath();
+    switch (role) {
+    case Qt::DisplayRole:
+        return QFileInfo(path).fileName();
+    case Qt::DecorationRole:
+        return m_awaiting.contains(path) ? placeholderIcon() : m_icons.value(path);
+    case Qt::ToolTipRole:
+    case PathRole:
+        return path;
+    default:
+        return QVariant();
+    }
+}
+
+const Photo &MediaCatalogue::photoAt(int row) const
+{
+    return m_photos.at(row);
+}
+
+QString MediaCatalogue::pathAt(int row) const
+{
+    return m_photos.at(row).get_fullpath();
+}
+
+QStringList MediaCatalogue::paths() const
+{
+    QStringList result;
+    result.reserve(m_photos.size());
+    for (const Photo &photo : m_photos)
+        result << photo.get_fullpath();
+    return result;
+}
+
+bool MediaCatalogue::contains(const QString &path) const
+{
+    return m_listed.contains(path);
+}
+
+void MediaCatalogue::add(const QString &path)
+{
+    if (contains(path))
+        return;
+    append(Photo(path));
+    changed();
+}
+
+void MediaCatalogue::append(const Photo &photo)
+{
+    const QString path = photo.get_fullpath();
+    const int row = m_photos.size();
+    beginInsertRows(QModelIndex(), row, row);
+    m_photos.append(photo);
+    ++m_listed[path];
+    endInsertRows();
+    if (m_icons.contains(path))
+        return;
+    // The thumbnail is made (or read) off the window thread and replaces the placeholder.
+    QList<QPersistentModelIndex> &waiting = m_awaiting[path];
+    waiting.append(QPersistentModelIndex(index(row)));
+    if (waiting.size() == 1)
+        m_maker->request(path);
+}
+
+void MediaCatalogue::showThumbnail(const QString &mediaPath, const QImage &thumbnail)
+{
+    const QList<QPersistentModelIndex> waiting = m_awaiting.take(mediaPath);
+    if (!m_listed.contains(mediaPath))
+        return;
+    m_icons.insert(mediaPath, thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail)));
+    for (const QPersistentModelIndex &entry : waiting) {
+        if (entry.isValid())
+            emit dataChanged(entry, entry, {Qt::DecorationRole});
+    }
+}
+
+int MediaCatalogue::pendingThumbnails() const
+{
+    int count = 0;
+    for (const QList<QPersistentModelIndex> &entries : m_awaiting) {
+        for (const QPersistentModelIndex &entry : entries)
+            count += entry.isValid();
+    }
+    return count;
+}
+
+QIcon MediaCatalogue::placeholderIcon()
+{
+    // A blank frame of a thumbnail's usual size, until the picture is ready.
+    static const QIcon placeholder = [] {
+        QPixmap pixmap(ThumbnailStore::width, ThumbnailStore::width * 3 / 4);
+        pixmap.fill(QColor(224, 224, 224));
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(192, 192, 192));
+        painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+        return QIcon(pixmap);
+    }();
+    return placeholder;
+}
+
+void MediaCatalogue::removeEntries(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return row < 0 || row >= m_photos.size(); }),
+               rows.end());
+    if (rows.isEmpty())
+        return;
+    // From the highest row down, in runs of neighbours, so the rows still to go keep
+    // their numbers and a long selection is not taken out one row at a time.
+    int last = rows.size() - 1;
+    while (last >= 0) {
+        int first = last;
+        while (first > 0 && rows.at(first - 1) == rows.at(first) - 1)
+            --first;
+        const int top = rows.at(first);
+        const int bottom = rows.at(last);
+        beginRemoveRows(QModelIndex(), top, bottom);
+        for (int row = top; row <= bottom; ++row)
+            forget(m_photos.at(row).get_fullpath());
+        m_photos.remove(top, bottom - top + 1);
+        endRemoveRows();
+        last = first - 1;
+    }
+    changed();
+}
+
+void MediaCatalogue::removeAll()
+{
+    if (m_photos.isEmpty())
+        return;
+    beginRemoveRows(QModelIndex(), 0, m_photos.size() - 1);
+    m_photos.clear();
+    m_listed.clear();
+    m_icons.clear();
+    endRemoveRows();
+    changed();
+}
+
+void MediaCatalogue::forget(const QString &path)
+{
+    auto listed = m_listed.find(path);
+    if (listed == m_listed.end() || --listed.value() > 0)
+        return;
+    m_listed.erase(listed);
+    m_icons.remove(path);
+}
+
+void MediaCatalogue::load()
+{
+    QDir().mkpath(dataDirectory());
+    const QVector<Photo> records = CatalogueFile(catalogPath()).read();
+    m_photos.reserve(m_photos.size() + records.size());
+    for (const Photo &photo : records)
+        append(photo);
+}
+
+void MediaCatalogue::changed()
+{
+    m_unsaved = true;
+    // Not restarted by further changes: a long burst (a timed series) is written every
+    // saveDelayMs, not only when it ends.
+    if (!m_saveTimer->isActive())
+        m_saveTimer->start();
+}
+
+bool MediaCatalogue::save()
+{
+    m_saveTimer->stop();
+    QDir().mkpath(dataDirectory());
+    CatalogueFile catalogue(catalogPath());
+    if (catalogue.write(m_photos)) {
+        m_unsaved = false;
+        m_failureReported = false;
+        m_error.clear();
+        return true;
+    }
+    // The caller says so; the writes after changes do not say it again.
+    m_failureReported = true;
+    m_error = catalogue.errorString();
+    return false;
+}
+
+void MediaCatalogue::autosave()
+{
+    const bool reported = m_failureReported;
+    if (save())
+        return;
+    // Written after every change, a catalogue that cannot be written warns once, not
+    // at every photo.
+    m_failureReported = reported;
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    emit autosaveFailed(catalogPath(), m_error);
+}
+
+QString MediaCatalogue::errorString() const
+{
+    return m_error;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "common/photo.h"
+#include "library/thumbnailstore.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QTimer;
+class ThumbnailMaker;
+
+// One list of media files, photos or videos: its records in display order, its
+// catalogue file (written soon after every change) and the thumbnails of its entries,
+// made off the window thread. Each row shows the file name, with the thumbnail as its
+// decoration (a placeholder while it is made, nothing when none can be); the full
+// path is the row's PathRole and its tool tip.
+class MediaCatalogue : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    // What a list holds; it names the catalogue file and decides what counts as a video.
+    enum class Kind { Photos, Videos };
+    // The row's full path.
+    static constexpr int PathRole = Qt::UserRole + 1;
+    // How soon after a change the catalogue is written, so that a session that ends
+    // without closing (a crash, a power cut) keeps its entries.
+    static constexpr int saveDelayMs = 500;
+
+    // An empty list of kind, with its catalogue and thumbnails in dataDirectory().
+    explicit MediaCatalogue(Kind kind, QObject *parent = nullptr);
+    // Writes the catalogue when a change has not been written yet.
+    ~MediaCatalogue() override;
+
+    Kind kind() const;
+    // The per-user folder of the catalogues and thumbnails.
+    static QString dataDirectory();
+    // Where this list's catalogue is written: "PhotolistView.db" or "VideolistView.db"
+    // in dataDirectory().
+    QString catalogPath() const;
+    // The thumbnail files of the entries.
+    const ThumbnailStore &thumbnails() const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // The record at row, 0 <= row < rowCount().
+    const Photo &photoAt(int row) const;
+    // The full path of the entry at row, 0 <= row < rowCount().
+    QString pathAt(int row) const;
+    // The full paths of the entries in display order.
+    QStringList paths() const;
+    // True when an entry has this full path.
+    bool contains(const QString &path) const;
+
+    // Appends a captured file at the end, unless it is listed already.
+    void add(const QString &path);
+    // Appends the records of the catalogue file whose files still exist.
+    void load();
+    // Writes the catalogue now; on failure returns false and errorString() says why.
+    bool save();
+    // Why the last write failed, as the file reported it.
+    QString errorString() const;
+    // Takes the entries at rows out of the list (any order, repeats allowed).
+    void removeEntries(QList<int> rows);
+    // Takes every entry out of the list.
+    void removeAll();
+    // How many entries still show the placeholder while their thumbnails are made.
+    int pendingThumbnails() const;
+
+signals:
+    // A write after a change failed; said once until a write works again.
+    void autosaveFailed(const QString &path, const QString &reason);
+
+private:
+    void append(const Photo &photo);
+    // Schedules a catalogue write, unless one is scheduled already.
+    void changed();
+    void autosave();
+    void showThumbnail(const QString &mediaPath, const QImage &thumbnail);
+    void forget(const QString &path);
+    static QIcon placeholderIcon();
+
+    Kind m_kind;
+    QVector<Photo> m_photos;
+    // How many entries each path has.
+    QHash<QString, int> m_listed;
+    // The thumbnails shown, by path.
+    QHash<QString, QIcon> m_icons;
+    // The entries showing the placeholder, by the path whose thumbnail they wait for.
+    QHash<QString, QList<QPersistentModelIndex>> m_awaiting;
+    ThumbnailStore m_thumbnails;
+    // Makes and reads them off the window thread.
+    ThumbnailMaker *m_maker;
+    QTimer *m_saveTimer;
+    bool m_unsaved = false;
+    // A failed write has been reported, and no write has worked since.
+    bool m_failureReported = false;
+    QString m_error;
+};
