@@ -8,10 +8,8 @@
 #include "capture/camerasettingsdialog.h"
 #include "capture/camerasettingsstore.h"
 #include "capture/capturethread.h"
-#include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
-#include "capture/processingthread.h"
 #include "common/atomicfile.h"
 #include "common/calibrationstore.h"
 #include "common/globalsettings.h"
@@ -278,11 +276,6 @@ int MainWindow::halvedDotsPerMeter(int dotsPerMeter)
     return int(dotsPerMeter * 0.5 + 0.5);
 }
 
-Controller *MainWindow::cameraController() const
-{
-    return session->controller();
-}
-
 int MainWindow::currentCameraIndex() const
 {
     return session->cameraIndex();
@@ -446,7 +439,7 @@ void MainWindow::cameraOpened(bool opened)
 
     // A check that is already set emits nothing, and switches chosen while no thread
     // ran went nowhere: every new thread starts with the current ones.
-    session->controller()->processingThread->updateProcessingFlags(processingFlags);
+    session->setProcessingFlags(processingFlags);
 
     showCameraControls();
     updateSizeInfo();

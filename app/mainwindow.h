@@ -14,7 +14,6 @@
 
 class CameraSession;
 class CameraSettingsDialog;
-class Controller;
 class MainWindowForm;
 class Prompts;
 class QAction;
@@ -48,7 +47,8 @@ public:
 
     // Read access for the start-up code and the tests.
     const MainWindowForm &form() const { return *ui; }
-    Controller *cameraController() const;
+    // The camera session the window shows; read-only for the start-up code and the tests.
+    const CameraSession &cameraSession() const { return *session; }
     int currentCameraIndex() const;
     QSize liveSize() const { return videoSize; }
     QLabel *sizeInfo() const { return sizeInfoLabel; }
@@ -70,7 +70,7 @@ public slots:
     // Detects the camera, offers its resolutions, opens and starts the session; a
     // stream is opened in the background and started when it has opened.
     void connectToCamera(int width, int height);
-    // Closes the session (processing thread first); cameraController() becomes null.
+    // Closes the session (processing thread first); the session is no longer open.
     void disconnectCamera();
     // One connection attempt while no camera is connected nor being opened; stops
     // retrying once one is.

@@ -18,11 +18,9 @@
 // Figures, not tests: they vary with the machine and its load.
 
 #include "benchtools.h"
+#include "capture/camerasession.h"
 #include "capture/camerasource.h"
-#include "capture/capturethread.h"
-#include "capture/controller.h"
 #include "capture/headlesscapture.h"
-#include "capture/processingthread.h"
 #include "capture/videorecorder.h"
 #include "capture/virtualcamera.h"
 #include "platform/monotonicclock.h"
@@ -59,28 +57,19 @@ namespace {
 using Mode = BenchTools::Mode;
 using FileFigures = BenchTools::FileFigures;
 
-// A running pipeline on the virtual camera, started as the headless capture starts it.
+// A running camera session on the virtual camera, started as the headless capture
+// starts it; its live pictures are taken on this thread as a window takes them.
 class Pipeline
 {
 public:
     explicit Pipeline(const QSize &size)
-        : controller(CameraSource::demo(), 0, 5, size.width(), size.height())
+        : session(CameraSource::demo())
     {
-        QObject::connect(controller.processingThread, &ProcessingThread::newFrame, [this](const QImage &) {
-            ++frames;
-        });
+        session.open(0, size);
         ProcessingFlags flags;
         flags.dateTime = true;
-        controller.processingThread->updateProcessingFlags(flags);
-        controller.captureThread->start(QThread::InheritPriority);
-        controller.processingThread->start(QThread::InheritPriority);
-    }
-    ~Pipeline()
-    {
-        controller.stopProcessingThread();
-        controller.stopCaptureThread();
-        controller.clearImageBuffer();
-        controller.disconnectCamera();
+        session.setProcessingFlags(flags);
+        session.start(QThread::InheritPriority, false);
     }
 
     // Waits as the headless capture does for the loop's frame rate to settle.
@@ -91,21 +80,22 @@ public:
         int seen = 0;
         double previous = 0.0;
         while (timer.elapsed() < timeoutMs) {
-            const int renewals = controller.processingThread->averageRenewals();
+            const int renewals = session.measuredFrameRateRenewals();
             if (renewals != seen) {
                 seen = renewals;
-                const double average = controller.processingThread->getAverageFps();
+                const double average = session.measuredFrameRate();
                 if (HeadlessCapture::frameRateSettled(renewals, average, previous))
                     return true;
                 previous = average;
             }
-            QThread::msleep(5);
+            BenchTools::runEvents(5);
         }
         return false;
     }
 
-    Controller controller;
-    std::atomic<qint64> frames{0};
+    qint64 frames() const { return session.framesProcessed(); }
+
+    CameraSession session;
 };
 
 struct Live
@@ -118,13 +108,13 @@ Live measureLive(const QSize &size, int seconds)
 {
     Pipeline pipeline(size);
     pipeline.waitForSteadyRate(20000);
-    QThread::msleep(500);
-    const qint64 frames0 = pipeline.frames;
+    BenchTools::runEvents(500);
+    const qint64 frames0 = pipeline.frames();
     const double cpu0 = BenchTools::processCpuSeconds();
     QElapsedTimer timer;
     timer.start();
-    QThread::msleep(seconds * 1000);
-    const qint64 frames = pipeline.frames - frames0;
+    BenchTools::runEvents(seconds * 1000);
+    const qint64 frames = pipeline.frames() - frames0;
     const double cpu = BenchTools::processCpuSeconds() - cpu0;
     const double wall = timer.elapsed() / 1000.0;
     Live live;
@@ -135,7 +125,7 @@ Live measureLive(const QSize &size, int seconds)
 
 struct Recording
 {
-    ProcessingThread::RecordingSummary summary;
+    RecorderSink::RecordingSummary summary;
     double nominalFps = 0.0;
     double fileSeconds = 0.0;
     int fileFrames = 0;
@@ -150,21 +140,21 @@ Recording measureRecording(const QSize &size, int seconds, const QString &file)
     Recording result;
     Pipeline pipeline(size);
     pipeline.waitForSteadyRate(20000);
-    ProcessingThread *processing = pipeline.controller.processingThread;
-    result.nominalFps = processing->recordingFrameRate();
+    CameraSession &session = pipeline.session;
+    result.nominalFps = session.frameRate();
 
     const qint64 drops0 = VirtualCamera::droppedFrameCount();
-    const qint64 frames0 = pipeline.frames;
+    const qint64 frames0 = pipeline.frames();
     const double cpu0 = BenchTools::processCpuSeconds();
-    processing->startAvi(file);
-    QThread::msleep(seconds * 1000);
-    processing->stopAvi();
-    while (processing->isRecording())
-        QThread::msleep(5);
+    session.startRecording(file);
+    BenchTools::runEvents(seconds * 1000);
+    session.stopRecording();
+    while (session.isRecording())
+        BenchTools::runEvents(5);
     result.cpuSeconds = BenchTools::processCpuSeconds() - cpu0;
-    result.processed = pipeline.frames - frames0;
+    result.processed = pipeline.frames() - frames0;
     result.cameraDrops = VirtualCamera::droppedFrameCount() - drops0;
-    result.summary = processing->lastRecording();
+    result.summary = session.lastRecording();
     result.cpuMsPerProcessedFrame = result.processed > 0 ? result.cpuSeconds * 1000.0 / result.processed : 0.0;
 
     const FileFigures media = BenchTools::probeFile(file);
@@ -407,7 +397,7 @@ struct SpecimenRecording
     double wallSeconds = 0.0;
     double cpuSeconds = 0.0;
     qint64 processed = 0;
-    ProcessingThread::RecordingSummary summary;
+    RecorderSink::RecordingSummary summary;
 };
 
 // The pipeline on the specimen, as the headless command line runs it. With a file
@@ -416,40 +406,34 @@ struct SpecimenRecording
 SpecimenRecording runSpecimen(const QString &source, const Mode &mode, double seconds, const QString &file)
 {
     SpecimenRecording run;
-    Controller controller(CameraSource::stream(source, QString()), 0, 5, mode.size.width(), mode.size.height());
-    std::atomic<qint64> frames{0};
-    ProcessingThread *processing = controller.processingThread;
-    QObject::connect(processing, &ProcessingThread::newFrame, [&frames](const QImage &) { ++frames; });
-    run.statedFps = controller.captureThread->statedFrameRate();
+    CameraSession session(CameraSource::stream(source, QString()));
+    session.open(0, mode.size);
+    run.statedFps = session.statedFrameRate();
     if (!file.isEmpty()) {
         VideoRecorder::prepare();
-        processing->setStatedFrameRate(run.statedFps);
-        processing->startAvi(file);
+        session.setStatedFrameRate(run.statedFps);
+        session.startRecording(file);
     }
     const double cpu0 = BenchTools::processCpuSeconds();
-    controller.captureThread->start(QThread::InheritPriority);
-    processing->start(QThread::InheritPriority);
+    session.start(QThread::InheritPriority, false);
     if (file.isEmpty()) {
-        QThread::msleep(static_cast<unsigned long>(seconds * 1000));
+        BenchTools::runEvents(qint64(seconds * 1000));
     } else {
-        while (processing->recordingStartedAtMs() < 0 && processing->isRecording())
-            QThread::msleep(2);
-        const qint64 startedAt = processing->recordingStartedAtMs();
+        while (session.recordingStartedAtMs() < 0 && session.isRecording())
+            BenchTools::runEvents(2);
+        const qint64 startedAt = session.recordingStartedAtMs();
         const qint64 endsAt = startedAt + qint64(seconds * 1000);
         while (MonotonicClock::nowMs() < endsAt)
-            QThread::msleep(2);
-        processing->stopAvi();
+            BenchTools::runEvents(2);
+        session.stopRecording();
         run.wallSeconds = (MonotonicClock::nowMs() - startedAt) / 1000.0;
-        while (processing->isRecording())
-            QThread::msleep(2);
-        run.summary = processing->lastRecording();
+        while (session.isRecording())
+            BenchTools::runEvents(2);
+        run.summary = session.lastRecording();
     }
     run.cpuSeconds = BenchTools::processCpuSeconds() - cpu0;
-    run.processed = frames;
-    controller.stopProcessingThread();
-    controller.stopCaptureThread();
-    controller.clearImageBuffer();
-    controller.disconnectCamera();
+    run.processed = session.framesProcessed();
+    session.close();
     return run;
 }
 

@@ -10,10 +10,8 @@
 // Figures, not tests: they vary with the machine and its load.
 
 #include "benchtools.h"
+#include "capture/camerasession.h"
 #include "capture/camerasource.h"
-#include "capture/capturethread.h"
-#include "capture/controller.h"
-#include "capture/processingthread.h"
 #include "capture/videorecorder.h"
 #include "platform/monotonicclock.h"
 #include "tests/v4l2/v4l2testcamera.h"
@@ -76,9 +74,10 @@ ThreadTimes threadTimes()
 }
 
 // CPU seconds spent between two readings by the capture thread, the processing
-// thread, the test camera's own thread and all the others (the encoder's, whose
-// threads may have ended by the second reading: what the whole process spent
-// beyond the three).
+// thread with the sinks' delivery threads (live view, still picture, recorder),
+// the test camera's own thread and all the others (the encoder's, whose threads
+// may have ended by the second reading: what the whole process spent beyond the
+// three).
 struct ThreadShares
 {
     double capture = 0.0;
@@ -99,7 +98,7 @@ ThreadShares sharesBetween(const ThreadTimes &before, const ThreadTimes &after, 
         const bool reader = it.key() != mainThread && name == after.names.value(mainThread);
         if (name == "CaptureThread" || reader)
             shares.capture += spent;
-        else if (name.startsWith("ProcessingThr"))
+        else if (name.startsWith("ProcessingThr") || name.endsWith("Sink"))
             shares.processing += spent;
         else if (name == "v4l2-camera")
             shares.testCamera += spent;
@@ -135,45 +134,33 @@ double decodingMsPerFrame(const Mode &mode, int frames)
     return (threadCpuSeconds() - start) * 1000.0 / encoded.size();
 }
 
-// A running pipeline on the test camera, the capture thread at the priority the
-// window gives it.
+// A camera session on the test camera, the capture thread at the priority the
+// window gives it; its live pictures are taken on this thread as a window takes them.
 class Pipeline
 {
 public:
     Pipeline(const QString &sysfsRoot, const Mode &mode, bool dateTime)
-        : controller(CameraSource::v4l2(sysfsRoot), 0, 5, mode.size.width(), mode.size.height())
+        : session(CameraSource::v4l2(sysfsRoot))
     {
-        QObject::connect(controller.processingThread, &ProcessingThread::newFrame,
-                         [this](const QImage &) { ++frames; });
+        session.open(0, mode.size);
         ProcessingFlags flags;
         flags.dateTime = dateTime;
-        controller.processingThread->updateProcessingFlags(flags);
+        session.setProcessingFlags(flags);
     }
     // Starts the threads and waits for a second of frames and half a second more:
     // the test camera draws its whole loop first, and the threads settle.
     void start(const Mode &mode)
     {
-        controller.captureThread->start(QThread::LowPriority);
-        controller.processingThread->start(QThread::InheritPriority);
-        while (frames < mode.fps)
-            QThread::msleep(10);
-        QThread::msleep(500);
+        session.start(QThread::LowPriority, false);
+        while (frames() < mode.fps)
+            BenchTools::runEvents(10);
+        BenchTools::runEvents(500);
     }
-    ~Pipeline()
-    {
-        controller.stopProcessingThread();
-        controller.stopCaptureThread();
-        controller.clearImageBuffer();
-        controller.disconnectCamera();
-    }
-    bool isOpen() const { return controller.captureThread->isCameraConnected(); }
-    QSize size() const
-    {
-        return QSize(controller.captureThread->getInputSourceWidth(), controller.captureThread->getInputSourceHeight());
-    }
+    bool isOpen() const { return session.isOpen(); }
+    QSize size() const { return session.inputSize(); }
+    qint64 frames() const { return session.framesProcessed(); }
 
-    Controller controller;
-    std::atomic<qint64> frames{0};
+    CameraSession session;
 };
 
 struct Live
@@ -194,11 +181,11 @@ Live measureLive(const QString &sysfsRoot, const Mode &mode, int seconds)
     pipeline.start(mode);
     const V4l2TestCamera::Stats stats0 = V4l2TestCamera::stats();
     const ThreadTimes threads0 = threadTimes();
-    const qint64 frames0 = pipeline.frames;
+    const qint64 frames0 = pipeline.frames();
     const double cpu0 = BenchTools::processCpuSeconds();
     const qint64 start = MonotonicClock::nowMs();
-    QThread::msleep(static_cast<unsigned long>(seconds * 1000));
-    const qint64 frames = pipeline.frames - frames0;
+    BenchTools::runEvents(qint64(seconds) * 1000);
+    const qint64 frames = pipeline.frames() - frames0;
     const double wall = (MonotonicClock::nowMs() - start) / 1000.0;
     const ThreadShares shares = sharesBetween(threads0, threadTimes(), BenchTools::processCpuSeconds() - cpu0);
     // The test camera's own work stands for the USB controller's, not ours.
@@ -222,7 +209,7 @@ struct Recording
     ThreadShares perFrame;
     qint64 cameraDrops = 0;
     qint64 cameraLate = 0;
-    ProcessingThread::RecordingSummary summary;
+    RecorderSink::RecordingSummary summary;
     FileFigures file;
 };
 
@@ -234,26 +221,26 @@ Recording measureRecording(const QString &sysfsRoot, const Mode &mode, int secon
     Pipeline pipeline(sysfsRoot, mode, true);
     if (!pipeline.isOpen())
         return rec;
-    ProcessingThread *processing = pipeline.controller.processingThread;
-    processing->setStatedFrameRate(pipeline.controller.captureThread->statedFrameRate());
+    CameraSession &session = pipeline.session;
+    session.setStatedFrameRate(session.statedFrameRate());
     pipeline.start(mode);
     const V4l2TestCamera::Stats stats0 = V4l2TestCamera::stats();
     const ThreadTimes threads0 = threadTimes();
     const double cpu0 = BenchTools::processCpuSeconds();
-    processing->startAvi(file);
-    while (processing->recordingStartedAtMs() < 0 && processing->isRecording())
-        QThread::msleep(2);
-    const qint64 startedAt = processing->recordingStartedAtMs();
-    processing->stopAviAt(startedAt + seconds * 1000);
-    while (processing->isRecording())
-        QThread::msleep(5);
+    session.startRecording(file);
+    while (session.recordingStartedAtMs() < 0 && session.isRecording())
+        BenchTools::runEvents(2);
+    const qint64 startedAt = session.recordingStartedAtMs();
+    session.stopRecordingAt(startedAt + seconds * 1000);
+    while (session.isRecording())
+        BenchTools::runEvents(5);
     rec.wallSeconds = (MonotonicClock::nowMs() - startedAt) / 1000.0;
     const ThreadShares shares = sharesBetween(threads0, threadTimes(), BenchTools::processCpuSeconds() - cpu0);
     const double cpu = BenchTools::processCpuSeconds() - cpu0 - shares.testCamera;
     const V4l2TestCamera::Stats stats = V4l2TestCamera::stats();
     rec.cameraDrops = stats.framesDropped - stats0.framesDropped;
     rec.cameraLate = stats.framesLate - stats0.framesLate;
-    rec.summary = processing->lastRecording();
+    rec.summary = session.lastRecording();
     rec.file = BenchTools::probeFile(file);
     if (rec.file.frames > 0) {
         const double frames = rec.file.frames;
@@ -301,8 +288,8 @@ void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSecon
     std::printf("\ndecode: CPU of OpenCV's JPEG decoder (cv::imdecode, as the V4L2 backend calls it) on the\n"
                 "camera's own frames, one thread; live cores: CPU seconds per second; capture: the capture\n"
                 "thread and the camera's reader thread (dequeue, decode, copy into the buffer); processing:\n"
-                "the processing thread (stamp, picture for display, and while recording the conversion to\n"
-                "I420 and the hand-over to the encoder); other/encoder: every other thread of the process\n"
+                "the processing thread and the sinks' threads (stamp, picture for display, and while recording\n"
+                "the conversion to I420 and the hand-over to the encoder); other/encoder: every other thread of the process\n"
                 "(GStreamer's, x264's); camera drops: frames the camera had to drop because no buffer was free\n"
                 "(late: frames the test camera itself was too busy to send); file frames: what ffprobe counts\n"
                 "(written: what the writer handed to the encoder, which drops its oldest beyond 2 s behind);\n"

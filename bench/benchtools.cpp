@@ -1,10 +1,14 @@
 #include "benchtools.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <sys/resource.h>
 
@@ -42,4 +46,11 @@ BenchTools::FileFigures BenchTools::probeFile(const QString &file)
         figures.frames = streams.first().toObject().value("nb_read_frames").toString().toInt();
     }
     return figures;
+}
+
+void BenchTools::runEvents(qint64 ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(std::max<qint64>(0, ms)), &loop, &QEventLoop::quit);
+    loop.exec();
 }

@@ -31,4 +31,7 @@ public:
     static double processCpuSeconds();
     // ffprobe's reading of file (zeros when it cannot read it).
     static FileFigures probeFile(const QString &file);
+    // Runs the event loop for ms, so that the live view's pictures are taken as a
+    // window takes them.
+    static void runEvents(qint64 ms);
 };

@@ -2,8 +2,11 @@
 
 #include "capture/camerasettingsstore.h"
 #include "capture/capturethread.h"
-#include "capture/controller.h"
+#include "capture/framepipeline.h"
+#include "capture/imagebuffer.h"
+#include "capture/liveviewsink.h"
 #include "capture/processingthread.h"
+#include "capture/stillsink.h"
 #include "common/logcategories.h"
 #include "platform/cameradevice.h"
 #include "platform/cameracontrols.h"
@@ -15,6 +18,9 @@ CameraSession::CameraSession(const CameraSource &source, QObject *parent)
     : QObject(parent)
     , m_source(source)
     , m_registry(source.createRegistry())
+    , m_liveView(std::make_shared<LiveViewSink>())
+    , m_still(std::make_shared<StillSink>())
+    , m_recorder(std::make_shared<RecorderSink>())
     , m_retryTimer(new QTimer(this))
     , m_frameWatchdog(new QTimer(this))
 {
@@ -22,6 +28,30 @@ CameraSession::CameraSession(const CameraSource &source, QObject *parent)
     m_frameWatchdog->setInterval(frameWatchdogIntervalMs);
     connect(m_retryTimer, &QTimer::timeout, this, &CameraSession::retryDue);
     connect(m_frameWatchdog, &QTimer::timeout, this, &CameraSession::checkFrames);
+    // Pictures still on their way when the camera was closed are dropped.
+    connect(m_liveView.get(), &LiveViewSink::newFrame, this, [this](const QImage &frame) {
+        if (m_pipeline)
+            emit newFrame(frame);
+    });
+    // Why a start failed is read as it is reported, on the recorder's thread: by the
+    // time the report is delivered, another recording may have failed.
+    RecorderSink *recorder = m_recorder.get();
+    connect(
+        recorder, &RecorderSink::captureStatus, this,
+        [this, recorder](const QString &fileName, int status) {
+            const QString reason = status == RecorderSink::RecordingFailed ? recorder->recordingError() : QString();
+            QMetaObject::invokeMethod(
+                this,
+                [this, fileName, status, reason] {
+                    if (status == RecorderSink::RecordingFailed)
+                        m_recordingError = reason;
+                    emit captureStatus(fileName, status);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(recorder, &RecorderSink::recordingInterrupted, this, &CameraSession::recordingInterrupted,
+            Qt::QueuedConnection);
 }
 
 CameraSession::~CameraSession()
@@ -120,38 +150,27 @@ bool CameraSession::adopt(std::unique_ptr<CameraDevice> camera, int cameraIndex)
     m_cameraIndex = cameraIndex;
     if (!camera)
         return false;
-    m_controller = std::make_unique<Controller>(std::move(camera), cameraIndex, bufferCapacity);
+    m_pipeline = std::make_unique<FramePipeline>(std::move(camera), cameraIndex, bufferCapacity);
     applyKeptControls();
-    ProcessingThread *processing = m_controller->processingThread;
-    connect(processing, &ProcessingThread::newFrame, this, &CameraSession::newFrame, Qt::QueuedConnection);
-    // Why a start failed is read as it is reported, on the loop's thread: by the time
-    // the report is delivered, the pipeline may have been torn down with its thread.
-    connect(
-        processing, &ProcessingThread::captureStatus, this,
-        [this, processing](const QString &fileName, int status) {
-            const QString reason =
-                status == ProcessingThread::RecordingFailed ? processing->recordingError() : QString();
-            QMetaObject::invokeMethod(
-                this,
-                [this, fileName, status, reason] {
-                    if (status == ProcessingThread::RecordingFailed)
-                        m_recordingError = reason;
-                    emit captureStatus(fileName, status);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-    connect(processing, &ProcessingThread::recordingInterrupted, this, &CameraSession::recordingInterrupted,
+    ProcessingThread &processing = m_pipeline->processing();
+    processing.updateProcessingFlags(m_flags);
+    for (const std::shared_ptr<FrameStage> &stage : qAsConst(m_stages))
+        processing.addStage(stage);
+    processing.addSink(m_liveView);
+    processing.addSink(m_still);
+    processing.addSink(m_recorder);
+    for (const std::shared_ptr<FrameSink> &sink : qAsConst(m_sinks))
+        processing.addSink(sink);
+    connect(&m_pipeline->capture(), &CaptureThread::sourceEnded, this, &CameraSession::sourceEnded,
             Qt::QueuedConnection);
     return true;
 }
 
 void CameraSession::start(QThread::Priority capturePriority, bool watchFrames)
 {
-    if (!m_controller)
+    if (!m_pipeline)
         return;
-    m_controller->captureThread->start(capturePriority);
-    m_controller->processingThread->start(QThread::InheritPriority);
+    m_pipeline->start(capturePriority);
     if (watchFrames)
         m_frameWatchdog->start();
 }
@@ -159,46 +178,35 @@ void CameraSession::start(QThread::Priority capturePriority, bool watchFrames)
 void CameraSession::close()
 {
     m_opening = false;
-    if (!m_controller)
+    if (!m_pipeline)
         return;
     m_frameWatchdog->stop();
-    ProcessingThread *processing = m_controller->processingThread;
-    // Pictures still on their way are dropped; the recording reports still come, so
-    // that a recording the teardown finishes is reported and listed as usual.
-    disconnect(processing, &ProcessingThread::newFrame, this, &CameraSession::newFrame);
+    // The recording reports still come, so that a recording the teardown finishes
+    // is reported and listed as usual; the pictures are cut off by the live view's
+    // relay once the pipeline is gone.
+    std::unique_ptr<FramePipeline> closing = std::move(m_pipeline);
+    closing->stop();
+}
 
-    if (processing->isRunning())
-        m_controller->stopProcessingThread();
-    if (m_controller->captureThread->isRunning())
-        m_controller->stopCaptureThread();
-    m_controller->clearImageBuffer();
-    if (!m_controller->processingThread->isRunning() && !m_controller->captureThread->isRunning()) {
-        if (m_controller->captureThread->isCameraConnected())
-            m_controller->disconnectCamera();
-        m_controller->deleteProcessingThread();
-        m_controller->deleteCaptureThread();
-    }
-    m_controller.reset();
+void CameraSession::stopProcessing()
+{
+    if (m_pipeline)
+        m_pipeline->stopProcessing();
 }
 
 bool CameraSession::isOpen() const
 {
-    return m_controller != nullptr;
+    return m_pipeline != nullptr;
 }
 
 bool CameraSession::hasControls() const
 {
-    return m_controller && m_hasControls;
+    return m_pipeline && m_hasControls;
 }
 
 bool CameraSession::isOpening() const
 {
     return m_opening;
-}
-
-Controller *CameraSession::controller() const
-{
-    return m_controller.get();
 }
 
 int CameraSession::openError() const
@@ -235,15 +243,129 @@ void CameraSession::applyKeptControls()
 
 QSize CameraSession::inputSize() const
 {
-    if (!m_controller)
+    if (!m_pipeline)
         return QSize(0, 0);
-    return QSize(m_controller->getInputSourceWidth(), m_controller->getInputSourceHeight());
+    return m_pipeline->inputSize();
 }
 
 void CameraSession::changeSize(const QSize &size)
 {
-    if (m_controller)
-        m_controller->captureThread->changeSize(size.width(), size.height());
+    if (m_pipeline)
+        m_pipeline->changeSize(size);
+}
+
+double CameraSession::statedFrameRate() const
+{
+    return m_pipeline ? m_pipeline->capture().statedFrameRate() : 0.0;
+}
+
+void CameraSession::setStatedFrameRate(double framesPerSecond)
+{
+    if (m_pipeline)
+        m_pipeline->processing().setStatedFrameRate(framesPerSecond);
+}
+
+double CameraSession::frameRate() const
+{
+    return m_pipeline ? m_pipeline->processing().recordingFrameRate() : 0.0;
+}
+
+qint64 CameraSession::framesProcessed() const
+{
+    return m_pipeline ? m_pipeline->processing().framesProcessed() : 0;
+}
+
+double CameraSession::measuredFrameRate() const
+{
+    return m_pipeline ? m_pipeline->processing().getAverageFps() : 0.0;
+}
+
+int CameraSession::measuredFrameRateRenewals() const
+{
+    return m_pipeline ? m_pipeline->processing().averageRenewals() : 0;
+}
+
+qint64 CameraSession::msSinceLastFrame() const
+{
+    return m_pipeline ? m_pipeline->capture().msSinceLastFrame() : 0;
+}
+
+qint64 CameraSession::framesCaptured() const
+{
+    return m_pipeline ? m_pipeline->capture().framesCaptured() : 0;
+}
+
+int CameraSession::bufferedFrames() const
+{
+    return m_pipeline ? m_pipeline->buffer().getSizeOfImageBuffer() : 0;
+}
+
+void CameraSession::addSink(std::shared_ptr<FrameSink> sink)
+{
+    if (!sink || m_sinks.contains(sink))
+        return;
+    m_sinks.append(sink);
+    if (m_pipeline)
+        m_pipeline->processing().addSink(std::move(sink));
+}
+
+void CameraSession::removeSink(FrameSink *sink)
+{
+    for (int i = 0; i < m_sinks.size(); ++i) {
+        if (m_sinks.at(i).get() == sink) {
+            // Kept alive until the pipeline is done with it.
+            const std::shared_ptr<FrameSink> removed = m_sinks.takeAt(i);
+            if (m_pipeline)
+                m_pipeline->processing().removeSink(sink);
+            return;
+        }
+    }
+}
+
+qint64 CameraSession::missedFrames(const FrameSink *sink) const
+{
+    return m_pipeline ? m_pipeline->processing().missedFrames(sink) : 0;
+}
+
+void CameraSession::addStage(std::shared_ptr<FrameStage> stage)
+{
+    if (!stage || m_stages.contains(stage))
+        return;
+    m_stages.append(stage);
+    if (m_pipeline)
+        m_pipeline->processing().addStage(std::move(stage));
+}
+
+void CameraSession::removeStage(FrameStage *stage)
+{
+    for (int i = 0; i < m_stages.size(); ++i) {
+        if (m_stages.at(i).get() == stage) {
+            const std::shared_ptr<FrameStage> removed = m_stages.takeAt(i);
+            if (m_pipeline)
+                m_pipeline->processing().removeStage(stage);
+            return;
+        }
+    }
+}
+
+FramePtr CameraSession::stillFrame() const
+{
+    return m_pipeline ? m_still->newest() : FramePtr();
+}
+
+bool CameraSession::isRecording() const
+{
+    return m_recorder->isRecording();
+}
+
+qint64 CameraSession::recordingStartedAtMs() const
+{
+    return m_recorder->recordingStartedAtMs();
+}
+
+RecorderSink::RecordingSummary CameraSession::lastRecording() const
+{
+    return m_recorder->lastRecording();
 }
 
 QString CameraSession::recordingError() const
@@ -253,41 +375,42 @@ QString CameraSession::recordingError() const
 
 void CameraSession::retryLater()
 {
-    if (!m_controller)
+    if (!m_pipeline)
         m_retryTimer->start(retryIntervalMs);
 }
 
 void CameraSession::startRecording(const QString &fileName)
 {
-    // Straight to the thread's own queue, which keeps the order asked and answers
+    // Straight to the recorder's own queue, which keeps the order asked and answers
     // every start with an end report, also when the pipeline is torn down first.
-    if (m_controller)
-        m_controller->processingThread->startAvi(fileName);
+    if (m_pipeline)
+        m_recorder->startRecording(fileName);
 }
 
 void CameraSession::stopRecording()
 {
-    if (m_controller)
-        m_controller->processingThread->stopAvi();
+    if (m_pipeline)
+        m_recorder->stopRecording();
+}
+
+void CameraSession::stopRecordingAt(qint64 capturedAtMs)
+{
+    if (m_pipeline)
+        m_recorder->stopRecordingAt(capturedAtMs);
 }
 
 void CameraSession::setProcessingFlags(ProcessingFlags flags)
 {
-    if (!m_controller)
-        return;
-    // The pipeline's slots run on this thread; the call is queued, as a connection
-    // to the slot would be, so that it never waits for the processing loop's lock
-    // within the caller's own step, and a pipeline torn down meanwhile drops it.
-    ProcessingThread *processing = m_controller->processingThread;
-    QMetaObject::invokeMethod(
-        processing, [processing, flags] { processing->updateProcessingFlags(flags); }, Qt::QueuedConnection);
+    m_flags = flags;
+    if (m_pipeline)
+        m_pipeline->processing().updateProcessingFlags(flags);
 }
 
 void CameraSession::checkFrames()
 {
-    if (!m_controller || !m_controller->captureThread || !m_controller->captureThread->isRunning())
+    if (!m_pipeline || !m_pipeline->capture().isRunning())
         return;
-    const CaptureThread *capture = m_controller->captureThread;
+    const CaptureThread *capture = &m_pipeline->capture();
     const qint64 silent = capture->msSinceLastFrame();
     const int limit = capture->framesCaptured() > 0 ? cameraSilenceLimitMs : firstFrameLimitMs;
     if (silent <= limit)

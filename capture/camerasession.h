@@ -2,7 +2,9 @@
 
 #include "capture/cameradetection.h"
 #include "capture/camerasource.h"
+#include "capture/framesink.h"
 #include "capture/processingflags.h"
+#include "capture/recordersink.h"
 
 #include <QImage>
 #include <QList>
@@ -14,18 +16,24 @@
 #include <memory>
 
 class CameraDevice;
-class Controller;
 class DeviceRegistry;
+class FramePipeline;
+class FrameStage;
+class LiveViewSink;
 class QTimer;
+class StillSink;
 
 // One camera's working life for whoever shows or saves its pictures (the main
 // window, headless capture): finding the camera in the device registry made once
 // for the source (a model of the tables, else a camera of no known model),
-// opening it with the control values kept for it and running its pipeline, the
-// retry timer while no camera is connected, the frame watchdog that notices a
-// camera gone silent, recording start and stop, and the ordered teardown. The
-// owner reacts to its signals; pictures and recording reports come on the
-// session's thread.
+// opening it with the control values kept for it and running its frame pipeline,
+// the retry timer while no camera is connected, the frame watchdog that notices a
+// camera gone silent, and the ordered teardown. It is the only way to the
+// pipeline: its frames reach the sinks attached here (its own live view, still
+// picture and recorder among them), its corrections are the stages added here.
+// Sinks and stages stay attached across cameras and reconnections. The owner
+// reacts to its signals; pictures and recording reports come on the session's
+// thread.
 class CameraSession : public QObject
 {
     Q_OBJECT
@@ -83,10 +91,14 @@ public:
     // thread, and the frame watchdog when watchFrames is true.
     void start(QThread::Priority capturePriority, bool watchFrames);
     // The ordered teardown (an open under way in the background is dropped):
-    // watchdog, pictures and flags cut off, processing thread (which finishes a
-    // running recording; its end report still comes), capture thread, buffer,
-    // camera, threads. Nothing happens when nothing is open.
+    // watchdog, pictures cut off, processing thread (every sink gets its queued
+    // frames and hears the stream ended: a running recording is finished and its
+    // end report still comes), capture thread, buffer, camera. Nothing happens
+    // when nothing is open.
     void close();
+    // Ends the open pipeline's processing as close() does, but leaves the camera
+    // open (close() follows): frames still in the buffer are not processed.
+    void stopProcessing();
 
     // True between a successful open() and close().
     bool isOpen() const;
@@ -94,8 +106,6 @@ public:
     bool isOpening() const;
     // True while the open camera has adjustable settings (see CameraSource::openControls).
     bool hasControls() const;
-    // The open pipeline; null when none is open.
-    Controller *controller() const;
     // The camera index of the last detection (-1 when it found none).
     int cameraIndex() const;
     // Why the last open() failed (see CameraDevice::openError); 0 after one that succeeded.
@@ -108,6 +118,48 @@ public:
     QSize inputSize() const;
     // Asks the open camera for another frame size.
     void changeSize(const QSize &size);
+    // The frame rate the open camera states for its current mode; 0 when it states
+    // none or none is open.
+    double statedFrameRate() const;
+    // Makes the open pipeline's frames (and so its recordings) take framesPerSecond
+    // as their rate; 0 goes back to the measured rate.
+    void setStatedFrameRate(double framesPerSecond);
+    // The rate the open pipeline's frames carry, as recordings take it (see
+    // ProcessingThread::recordingFrameRate()); 0 when none is open.
+    double frameRate() const;
+    // The open pipeline's measured frame rate (0 until known) and how often it has
+    // been renewed (see ProcessingThread).
+    double measuredFrameRate() const;
+    int measuredFrameRateRenewals() const;
+    // Frames the open pipeline has handed to its sinks.
+    qint64 framesProcessed() const;
+    // How long the open camera has been silent and how many frames it delivered
+    // (see CaptureThread); 0 when none is open.
+    qint64 msSinceLastFrame() const;
+    qint64 framesCaptured() const;
+    // Frames waiting in the open pipeline's buffer.
+    int bufferedFrames() const;
+
+    // Attaches sink to this and every later pipeline, from the next frame on. Safe
+    // while frames flow.
+    void addSink(std::shared_ptr<FrameSink> sink);
+    // Detaches sink; returns once it gets no more calls. Not from the sink's own calls.
+    void removeSink(FrameSink *sink);
+    // Frames sink did not get from the open pipeline (for a sink that needs every frame).
+    qint64 missedFrames(const FrameSink *sink) const;
+    // Runs stage on every frame of this and every later pipeline, after the stages
+    // added before it, before the overlays. Safe while frames flow.
+    void addStage(std::shared_ptr<FrameStage> stage);
+    // Stops running stage; returns once the frame in hand is past it.
+    void removeStage(FrameStage *stage);
+    // The newest frame of the open camera, as photos take it; null before the first
+    // frame and while no camera is open.
+    FramePtr stillFrame() const;
+
+    // Recording on the open pipeline (see RecorderSink).
+    bool isRecording() const;
+    qint64 recordingStartedAtMs() const;
+    RecorderSink::RecordingSummary lastRecording() const;
     // Why the last recording reported as failed (captureStatus() -1) could not be
     // made, as it was when reported; empty before any failed.
     QString recordingError() const;
@@ -123,7 +175,10 @@ public slots:
     void startRecording(const QString &fileName);
     // Asks the open pipeline to finish its recording after one more frame.
     void stopRecording();
-    // Hands the per-frame switches to the open pipeline.
+    // Asks the open pipeline to finish its recording with the first frame taken at
+    // or after capturedAtMs (MonotonicClock ms).
+    void stopRecordingAt(qint64 capturedAtMs);
+    // Hands the per-frame switches to the open pipeline and to every later one.
     void setProcessingFlags(ProcessingFlags flags);
     // The watchdog's look: a running camera silent for too long is closed, reported
     // through cameraLost(), and connection attempts start again.
@@ -135,7 +190,7 @@ signals:
     void openFinished(bool opened);
     // A processed picture of the open pipeline.
     void newFrame(const QImage &frame);
-    // Recording reports, as ProcessingThread::captureStatus().
+    // Recording reports, as RecorderSink::captureStatus().
     void captureStatus(QString fileName, int status);
     // The recording into fileName had to end early; reason says why.
     void recordingInterrupted(QString fileName, QString reason);
@@ -143,10 +198,14 @@ signals:
     void retryDue();
     // The camera stopped delivering for silentMs and has been closed.
     void cameraLost(qint64 silentMs);
+    // The open source has delivered its last frame for good (a file or pipeline
+    // that ended).
+    void sourceEnded();
 
 private:
     // Makes the pipeline of camera, opened by CaptureThread::openCamera() (null when it
-    // could not be opened), the open one. True when the camera opened.
+    // could not be opened), the open one, its sinks and stages attached. True when
+    // the camera opened.
     bool adopt(std::unique_ptr<CameraDevice> camera, int cameraIndex);
     // Sets the open camera's controls to the values kept under m_cameraKey.
     void applyKeptControls();
@@ -154,7 +213,15 @@ private:
     const CameraSource m_source;
     // Read at every detection; made once for the source.
     const std::unique_ptr<DeviceRegistry> m_registry;
-    std::unique_ptr<Controller> m_controller;
+    // The session's own sinks, attached to every pipeline before the others.
+    const std::shared_ptr<LiveViewSink> m_liveView;
+    const std::shared_ptr<StillSink> m_still;
+    const std::shared_ptr<RecorderSink> m_recorder;
+    // The sinks and stages added from outside, in the order added.
+    QList<std::shared_ptr<FrameSink>> m_sinks;
+    QList<std::shared_ptr<FrameStage>> m_stages;
+    ProcessingFlags m_flags;
+    std::unique_ptr<FramePipeline> m_pipeline;
     QTimer *m_retryTimer = nullptr;
     QTimer *m_frameWatchdog = nullptr;
     int m_cameraIndex = -1;

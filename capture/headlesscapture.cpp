@@ -1,10 +1,6 @@
 #include "capture/headlesscapture.h"
 
 #include "capture/camerasession.h"
-#include "capture/capturethread.h"
-#include "capture/controller.h"
-#include "capture/imagebuffer.h"
-#include "capture/processingthread.h"
 #include "capture/videorecorder.h"
 #include "common/globalsettings.h"
 #include "common/logcategories.h"
@@ -77,21 +73,18 @@ int HeadlessCapture::run()
     } else {
         QEventLoop eventLoop;
         loop = &eventLoop;
-        Controller *controller = session->controller();
-        ProcessingThread *processing = controller->processingThread;
-        connect(controller->captureThread, &CaptureThread::sourceEnded, this, &HeadlessCapture::onSourceEnded,
-                Qt::QueuedConnection);
+        connect(session, &CameraSession::sourceEnded, this, &HeadlessCapture::onSourceEnded);
         ProcessingFlags flags;
         flags.dateTime = options.dateTime;
         // Given before the threads start, so that the first picture has them too.
-        processing->updateProcessingFlags(flags);
+        session->setProcessingFlags(flags);
 
         // A source that states its rate is recorded at that rate from its first
         // frame; only one that states none has its rate measured first.
-        const double statedRate = controller->captureThread->statedFrameRate();
+        const double statedRate = session->statedFrameRate();
         rateMeasured = statedRate <= 0.0;
         if (!options.recordFile.isEmpty() && !rateMeasured) {
-            processing->setStatedFrameRate(statedRate);
+            session->setStatedFrameRate(statedRate);
             startRecording();
         }
 
@@ -191,15 +184,13 @@ QString HeadlessCapture::openFailure(int cameraIndex, int openError) const
 
 void HeadlessCapture::checkCameraSilence()
 {
-    const Controller *controller = session->controller();
-    const CaptureThread *capture = controller ? controller->captureThread : nullptr;
     // Before the first frame the first-frame timer decides; a source at its end is
     // drained instead.
-    if (cameraGivenUp || !capture || sourceEnded || capture->framesCaptured() == 0
-        || capture->msSinceLastFrame() <= CameraSession::cameraSilenceLimitMs)
+    if (cameraGivenUp || !session->isOpen() || sourceEnded || session->framesCaptured() == 0
+        || session->msSinceLastFrame() <= CameraSession::cameraSilenceLimitMs)
         return;
     cameraGivenUp = true;
-    qCWarning(logCamera).noquote() << QString("Camera lost: no frame for %1 ms.").arg(capture->msSinceLastFrame());
+    qCWarning(logCamera).noquote() << QString("Camera lost: no frame for %1 ms.").arg(session->msSinceLastFrame());
     // What has come is all there is: a running recording is finished with it.
     stopOnceDrained();
 }
@@ -229,12 +220,11 @@ void HeadlessCapture::onFrame(const QImage &frame)
     // at start-up inflate.
     if (recordingRequested)
         return;
-    const ProcessingThread *processing = session->controller()->processingThread;
-    const int renewals = processing->averageRenewals();
+    const int renewals = session->measuredFrameRateRenewals();
     if (renewals == seenRenewals)
         return;
     seenRenewals = renewals;
-    const double average = processing->getAverageFps();
+    const double average = session->measuredFrameRate();
     if (frameRateSettled(renewals, average, lastAverage))
         startRecording();
     lastAverage = average;
@@ -259,21 +249,20 @@ void HeadlessCapture::onCaptureStatus(const QString &fileName, int status)
     if (!session->isOpen())
         return;
     switch (status) {
-    case ProcessingThread::RecordingStarted: {
+    case RecorderSink::RecordingStarted: {
         // The file ends with the frame taken when the time asked for has passed since
         // its first frame, which came before the file had opened.
-        ProcessingThread *processing = session->controller()->processingThread;
-        const qint64 endsAtMs = processing->recordingStartedAtMs() + qRound64(options.recordSeconds * 1000.0);
-        processing->stopAviAt(endsAtMs);
+        const qint64 endsAtMs = session->recordingStartedAtMs() + qRound64(options.recordSeconds * 1000.0);
+        session->stopRecordingAt(endsAtMs);
         finishPipelineAfter(endsAtMs - MonotonicClock::nowMs());
         break;
     }
-    case ProcessingThread::RecordingFailed:
+    case RecorderSink::RecordingFailed:
         finish(frameSize.isEmpty() && sourceEnded ? QString("the camera delivered no frame")
                                                   : session->recordingError());
         break;
-    case ProcessingThread::RecordingFinished: {
-        const ProcessingThread::RecordingSummary recorded = session->controller()->processingThread->lastRecording();
+    case RecorderSink::RecordingFinished: {
+        const RecorderSink::RecordingSummary recorded = session->lastRecording();
         const QString figures = QString("\"%1\": %2x%3, %4 frames, %5 s, %6 fps%7")
                                     .arg(fileName)
                                     .arg(recorded.frameSize.width())
@@ -315,7 +304,7 @@ void HeadlessCapture::finishPipelineAfter(qint64 delayMs)
     // delivering is handled by stopping the pipeline, which finishes the file too.
     QTimer::singleShot(int(qBound<qint64>(0, delayMs, INT_MAX - finishTimeoutMs)) + finishTimeoutMs, this, [this] {
         if (result.isEmpty() && error.isEmpty() && session->isOpen())
-            session->controller()->stopProcessingThread();
+            session->stopProcessing();
     });
 }
 
@@ -329,15 +318,15 @@ void HeadlessCapture::stopOnceDrained()
 {
     if (!session->isOpen() || !result.isEmpty() || !error.isEmpty())
         return;
-    Controller *controller = session->controller();
     // The frames still queued are the source's last ones; they go into the file first.
-    if (controller->imageBuffer->getSizeOfImageBuffer() > 0) {
+    if (session->bufferedFrames() > 0) {
         QTimer::singleShot(10, this, &HeadlessCapture::stopOnceDrained);
         return;
     }
-    // Stopping lets the loop finish the frame in hand, then finishes an open
-    // recording; what it reports is queued ahead of the check below.
-    controller->stopProcessingThread();
+    // Stopping lets the loop finish the frame in hand and the recorder the frames
+    // queued for it, then finishes an open recording; what it reports is queued
+    // ahead of the check below.
+    session->stopProcessing();
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -1,13 +1,9 @@
 #include "capture/processingthread.h"
 
-#include "capture/fragmentedmp4.h"
+#include "capture/framestage.h"
 #include "capture/imagebuffer.h"
-#include "capture/iplimagetoqimage.h"
+#include "capture/sinkdelivery.h"
 #include "common/logcategories.h"
-
-#include <QDateTime>
-
-#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +14,24 @@ ProcessingThread::ProcessingThread(ImageBuffer *buffer, int width, int height, Q
     , frameBuffer(buffer)
     , frameWidth(width)
     , frameHeight(height)
+    , sinks(std::make_shared<const Sinks>())
+    , stages(std::make_shared<const Stages>())
 {
-    if (width > 0 && height > 0)
-        workImage.create(height, width, CV_8UC3);
 }
 
-ProcessingThread::~ProcessingThread() = default;
+ProcessingThread::~ProcessingThread()
+{
+    // A stream that never ran still ends for its sinks: a recording asked for is
+    // answered. Deliveries the loop has ended already are not ended twice.
+    QMutexLocker changing(&sinkChangeMutex);
+    for (const std::shared_ptr<SinkDelivery> &delivery : currentSinks()->deliveries)
+        delivery->finish(true);
+}
 
 void ProcessingThread::run()
 {
+    for (const std::shared_ptr<SinkDelivery> &delivery : currentSinks()->deliveries)
+        delivery->begin();
     forever {
         stopMutex.lock();
         if (stopRequested)
@@ -39,215 +44,153 @@ void ProcessingThread::run()
         loopTimer.start();
 
         qint64 capturedAtMs = -1;
-        const cv::Mat incoming = frameBuffer->getFrame(&capturedAtMs);
-        if (incoming.empty()) {
+        // The buffer hands over a copy of its own, so it becomes the frame's picture.
+        cv::Mat picture = frameBuffer->getFrame(&capturedAtMs);
+        if (picture.empty()) {
             // An empty frame is also how a stop request ends the wait for a frame.
             QMutexLocker stopLocker(&stopMutex);
             if (!stopRequested)
                 qCDebug(logRecording) << "ERROR: Processing thread received a NULL image.";
             continue;
         }
-        if (incoming.cols == 0) {
+        if (picture.cols == 0) {
             QThread::msleep(16);
             continue;
         }
-        if (incoming.cols != frameWidth || incoming.rows != frameHeight) {
-            frameWidth = incoming.cols;
-            frameHeight = incoming.rows;
-        }
-        // The buffer hands over a copy of its own, so it becomes the working image.
-        workImage = incoming;
+        frameWidth = picture.cols;
+        frameHeight = picture.rows;
 
         settingsMutex.lock();
-        const ProcessingFlags current = flags;
-        // Another calibration (or none) is laid out afresh.
+        const std::shared_ptr<const Stages> corrections = stages;
         if (std::exchange(flagsChanged, false))
-            scaleBarFrame = QSize();
+            overlay.setFlags(flags);
         settingsMutex.unlock();
-        if (current.dateTime)
-            stampDateTime();
-        if (current.scaleBar)
-            drawScaleBar(*current.scaleBar);
-        IplImageToQImage(workImage, frame);
-        updateFPS(loopTime);
-        emit newFrame(frame);
-
-        // Requests that came up to now are carried out with this frame; the writer
-        // works outside the lock, so a slow write never holds up a slot.
-        settingsMutex.lock();
-        const QList<Command> requested = std::exchange(commands, {});
-        settingsMutex.unlock();
-        const QList<Command> waiting = carryOut(requested, capturedAtMs);
-        if (!waiting.isEmpty()) {
-            settingsMutex.lock();
-            commands = waiting + commands;
-            settingsMutex.unlock();
+        if (!corrections->empty()) {
+            QMutexLocker running(&stageMutex);
+            for (const std::shared_ptr<FrameStage> &stage : *corrections)
+                stage->apply(picture);
         }
-        // The pause leaves the window's thread time for the pictures; frames that
-        // already wait are taken at once, or the camera would be kept waiting and
-        // drop frames once its few buffers are full.
-        if (frameBuffer->getSizeOfImageBuffer() == 0)
-            QThread::msleep(16);
+
+        const std::shared_ptr<const Sinks> targets = currentSinks();
+        auto frame = std::make_shared<CameraFrame>();
+        const bool cleanWanted = targets->needs.testFlag(FrameSink::CleanPicture);
+        if (overlay.isActive()) {
+            // The overlays go into a copy only when a sink reads the clean picture too.
+            if (cleanWanted) {
+                frame->clean = picture;
+                picture = picture.clone();
+            }
+            overlay.draw(picture);
+        } else if (cleanWanted) {
+            frame->clean = picture;
+        }
+        frame->picture = picture;
+        frame->capturedAtMs = capturedAtMs;
+        frame->sequence = quint64(sequence.fetch_add(1));
+        updateFPS(loopTime);
+        frame->framesPerSecond = recordingFrameRate();
+        const FramePtr shared = std::move(frame);
+        for (const std::shared_ptr<SinkDelivery> &delivery : targets->deliveries)
+            delivery->offer(shared);
     }
     stopRequested = false;
     frameBuffer->cancelConsumerWake();
     stopMutex.unlock();
 
-    // A recording still open when the pipeline stops is finished, so its file plays;
-    // one that never got a frame has no file, and says so.
-    if (videoWriter.isOpened())
-        finishRecording();
-    settingsMutex.lock();
-    const QList<Command> unserved = std::exchange(commands, {});
-    settingsMutex.unlock();
-    for (const Command &command : unserved) {
-        if (command.start)
-            failRecording(command.fileName,
-                          QString("nothing was recorded into \"%1\": no frame came from the camera")
-                              .arg(command.fileName));
+    // Every sink gets what is queued for it and hears that the stream ended: a
+    // recording still open is finished, so its file plays.
+    {
+        QMutexLocker changing(&sinkChangeMutex);
+        for (const std::shared_ptr<SinkDelivery> &delivery : currentSinks()->deliveries)
+            delivery->finish(true);
     }
-    publishRecordingState();
     qCDebug(logRecording) << "Stopping processing thread...";
 }
 
-QList<ProcessingThread::Command> ProcessingThread::carryOut(const QList<Command> &requested, qint64 capturedAtMs)
-{
-    frameAppended = false;
-    for (int i = 0; i < requested.size(); ++i) {
-        const Command &command = requested.at(i);
-        // A stop at a later frame waits for it, unless a request came after it.
-        const bool waits = !command.start && command.stopAtMs >= 0 && capturedAtMs < command.stopAtMs
-                           && i == requested.size() - 1;
-        if (waits && videoWriter.isOpened()) {
-            if (!frameAppended)
-                appendFrame(capturedAtMs);
-            if (videoWriter.isOpened())
-                return requested.mid(i);
-            continue;
-        }
-        // A recording ends with one more frame, this one, so that even one ended
-        // before its first frame came holds a frame; it is finished and reported
-        // like any other, also when the next one's start is what ends it.
-        if (videoWriter.isOpened()) {
-            if (!frameAppended)
-                appendFrame(capturedAtMs);
-            if (videoWriter.isOpened())
-                finishRecording();
-        }
-        if (command.start)
-            openRecording(command.fileName, capturedAtMs);
-    }
-    if (videoWriter.isOpened() && !frameAppended)
-        appendFrame(capturedAtMs);
-    return {};
-}
-
-void ProcessingThread::openRecording(const QString &fileName, qint64 capturedAtMs)
-{
-    frameAppended = false;
-    const bool opened =
-        videoWriter.open(fileName, cv::Size(workImage.cols, workImage.rows), recordingFrameRate());
-    if (!opened) {
-        failRecording(fileName, videoWriter.errorString());
-        return;
-    }
-    outputGuard.start(fileName, videoWriter.writer() == VideoRecorder::Writer::GStreamer);
-    videoFileName = fileName;
-    settingsMutex.lock();
-    startError.clear();
-    startedAtMs = capturedAtMs;
-    settingsMutex.unlock();
-    publishRecordingState();
-    emit captureStatus(fileName, RecordingStarted);
-}
-
-void ProcessingThread::appendFrame(qint64 capturedAtMs)
-{
-    videoWriter.write(workImage, capturedAtMs);
-    frameAppended = true;
-    const QString problem = outputGuard.check(videoWriter.framesWritten());
-    if (problem.isEmpty())
-        return;
-    qCDebug(logRecording).noquote() << QString("ERROR: Recording \"%1\" stopped: %2").arg(videoFileName, problem);
-    writeFailed = true;
-    emit recordingInterrupted(videoFileName, problem);
-    finishRecording();
-}
-
-void ProcessingThread::failRecording(const QString &fileName, const QString &reason)
-{
-    settingsMutex.lock();
-    startError = reason;
-    settingsMutex.unlock();
-    publishRecordingState();
-    emit captureStatus(fileName, RecordingFailed);
-}
-
-void ProcessingThread::publishRecordingState()
+std::shared_ptr<const ProcessingThread::Sinks> ProcessingThread::currentSinks() const
 {
     QMutexLocker locker(&settingsMutex);
-    recordingActive = videoWriter.isOpened()
-                      || std::any_of(commands.cbegin(), commands.cend(),
-                                     [](const Command &command) { return command.start; });
+    return sinks;
 }
 
-void ProcessingThread::stampDateTime()
+void ProcessingThread::setSinks(std::shared_ptr<const Sinks> newSinks)
 {
-    drawStamp(workImage, QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toLatin1());
+    QMutexLocker locker(&settingsMutex);
+    sinks = std::move(newSinks);
 }
 
-void ProcessingThread::drawStamp(cv::Mat &image, const QByteArray &text)
+void ProcessingThread::addSink(std::shared_ptr<FrameSink> sink)
 {
-    cv::putText(image, text.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5, cv::Scalar(0, 0, 255, 0),
-                1, cv::LINE_8);
-}
-
-void ProcessingThread::drawScaleBar(const Calibration &calibration)
-{
-    const QSize size(workImage.cols, workImage.rows);
-    if (size != scaleBarFrame) {
-        // Laid out once per frame size: the label's font metrics are the costly part.
-        const std::optional<MeasureScale> scale = calibration.scaleFor(size);
-        scaleBar = scale ? ScaleBar::forPicture(size, *scale) : std::nullopt;
-        scaleBarFrame = size;
-    }
-    if (!scaleBar)
+    if (!sink)
         return;
-    // Drawn straight into the frame's pixels, which are in blue-green-red order.
-    QImage pixels(workImage.data, workImage.cols, workImage.rows, int(workImage.step), QImage::Format_BGR888);
-    scaleBar->paintOnto(pixels);
+    QMutexLocker changing(&sinkChangeMutex);
+    const std::shared_ptr<const Sinks> old = currentSinks();
+    for (const std::shared_ptr<SinkDelivery> &delivery : old->deliveries) {
+        if (delivery->sink() == sink.get())
+            return;
+    }
+    auto delivery = std::make_shared<SinkDelivery>(std::move(sink));
+    auto changed = std::make_shared<Sinks>(*old);
+    changed->deliveries.push_back(delivery);
+    changed->needs |= delivery->needs();
+    // Taking frames before the loop can hand it one: none is lost at the start.
+    delivery->begin();
+    setSinks(std::move(changed));
 }
 
-void ProcessingThread::finishRecording()
+void ProcessingThread::removeSink(FrameSink *sink)
 {
-    RecordingSummary summary;
-    summary.fileName = videoFileName;
-    summary.frameSize = QSize(videoWriter.frameSize().width, videoWriter.frameSize().height);
-    summary.frames = videoWriter.framesWritten();
-    summary.distinctFrames = videoWriter.distinctFrames();
-    summary.skippedFrames = videoWriter.skippedFrames();
-    summary.framesPerSecond = videoWriter.framesPerSecond();
-    summary.seconds = videoWriter.duration();
-    summary.writer = VideoRecorder::writerName(videoWriter.writer());
-    outputGuard.stop();
-    videoWriter.release();
-    if (writeFailed) {
-        // A failed write may have cut the last fragment short, and some players
-        // refuse a file that ends inside a box.
-        writeFailed = false;
-        const qint64 cut = FragmentedMp4::trimUnfinishedTail(videoFileName);
-        if (cut > 0)
-            qCDebug(logRecording).noquote() << QString("Cut %1 bytes of an unfinished fragment off \"%2\"").arg(cut).arg(videoFileName);
+    QMutexLocker changing(&sinkChangeMutex);
+    const std::shared_ptr<const Sinks> old = currentSinks();
+    auto changed = std::make_shared<Sinks>();
+    std::shared_ptr<SinkDelivery> removed;
+    for (const std::shared_ptr<SinkDelivery> &delivery : old->deliveries) {
+        if (delivery->sink() == sink) {
+            removed = delivery;
+            continue;
+        }
+        changed->deliveries.push_back(delivery);
+        changed->needs |= delivery->needs();
     }
-    qCDebug(logRecording).noquote() << QString("Video finished: \"%1\", %2 frames, %3 s")
-                                       .arg(summary.fileName)
-                                       .arg(summary.frames)
-                                       .arg(summary.seconds, 0, 'f', 2);
-    settingsMutex.lock();
-    finished = summary;
-    settingsMutex.unlock();
-    publishRecordingState();
-    emit captureStatus(summary.fileName, RecordingFinished);
+    if (!removed)
+        return;
+    setSinks(std::move(changed));
+    // The loop may still offer it the frame in hand; a finished delivery ignores it.
+    removed->finish(false);
+}
+
+qint64 ProcessingThread::missedFrames(const FrameSink *sink) const
+{
+    for (const std::shared_ptr<SinkDelivery> &delivery : currentSinks()->deliveries) {
+        if (delivery->sink() == sink)
+            return delivery->missedFrames();
+    }
+    return 0;
+}
+
+void ProcessingThread::addStage(std::shared_ptr<FrameStage> stage)
+{
+    if (!stage)
+        return;
+    QMutexLocker locker(&settingsMutex);
+    auto changed = std::make_shared<Stages>(*stages);
+    changed->push_back(std::move(stage));
+    stages = std::move(changed);
+}
+
+void ProcessingThread::removeStage(FrameStage *stage)
+{
+    {
+        QMutexLocker locker(&settingsMutex);
+        auto changed = std::make_shared<Stages>();
+        for (const std::shared_ptr<FrameStage> &kept : *stages) {
+            if (kept.get() != stage)
+                changed->push_back(kept);
+        }
+        stages = std::move(changed);
+    }
+    // Waits for a frame that is inside the stages now.
+    QMutexLocker running(&stageMutex);
 }
 
 void ProcessingThread::stopProcessingThread()
@@ -315,28 +258,9 @@ QSize ProcessingThread::frameSize() const
     return QSize(frameWidth, frameHeight);
 }
 
-bool ProcessingThread::isRecording() const
+qint64 ProcessingThread::framesProcessed() const
 {
-    QMutexLocker locker(&settingsMutex);
-    return recordingActive;
-}
-
-QString ProcessingThread::recordingError() const
-{
-    QMutexLocker locker(&settingsMutex);
-    return startError;
-}
-
-qint64 ProcessingThread::recordingStartedAtMs() const
-{
-    QMutexLocker locker(&settingsMutex);
-    return startedAtMs;
-}
-
-ProcessingThread::RecordingSummary ProcessingThread::lastRecording() const
-{
-    QMutexLocker locker(&settingsMutex);
-    return finished;
+    return sequence;
 }
 
 void ProcessingThread::updateProcessingFlags(ProcessingFlags newFlags)
@@ -344,28 +268,4 @@ void ProcessingThread::updateProcessingFlags(ProcessingFlags newFlags)
     QMutexLocker locker(&settingsMutex);
     flags = newFlags;
     flagsChanged = true;
-}
-
-void ProcessingThread::startAvi(QString fname)
-{
-    startVideoCapture(fname);
-}
-
-void ProcessingThread::stopAvi()
-{
-    QMutexLocker locker(&settingsMutex);
-    commands.append(Command());
-}
-
-void ProcessingThread::stopAviAt(qint64 capturedAtMs)
-{
-    QMutexLocker locker(&settingsMutex);
-    commands.append(Command{false, QString(), capturedAtMs});
-}
-
-void ProcessingThread::startVideoCapture(const QString &fileName)
-{
-    QMutexLocker locker(&settingsMutex);
-    commands.append(Command{true, fileName});
-    recordingActive = true;
 }

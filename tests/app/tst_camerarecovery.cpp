@@ -2,7 +2,6 @@
 #include "app/mainwindowform.h"
 #include "capture/camerasession.h"
 #include "capture/camerasource.h"
-#include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
 #include "common/globalsettings.h"
@@ -43,7 +42,7 @@ private:
 
     bool showsLivePicture() const
     {
-        return window->cameraController() && !ui().frameLabel->pixmap(Qt::ReturnByValue).isNull();
+        return window->cameraSession().isOpen() && !ui().frameLabel->pixmap(Qt::ReturnByValue).isNull();
     }
 
     void connectCamera(const QSize &storedSize)
@@ -59,7 +58,7 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!window->cameraSession().isOpen(), 10000); }();
         return clock.elapsed();
     }
 
@@ -132,7 +131,7 @@ private slots:
 
         // Attempts go on while nothing is attached, and they keep the stored model and size.
         QTest::qWait(3200);
-        QVERIFY(!window->cameraController());
+        QVERIFY(!window->cameraSession().isOpen());
         QCOMPARE(GlobalSettings::instance()->lastDeviceType, 1);
         QCOMPARE(GlobalSettings::instance()->videoSize, QSize(2592, 1944));
 
@@ -198,7 +197,7 @@ private slots:
             window = std::make_unique<MainWindow>(CameraSource::demo());
             window->show();
             window->doCameraTimer();
-            QVERIFY(!window->cameraController());
+            QVERIFY(!window->cameraSession().isOpen());
             ui().actionON->trigger();
         } else {
             connectCamera(QSize(1280, 1024));
@@ -227,7 +226,7 @@ private slots:
         window = std::make_unique<MainWindow>(CameraSource::demo());
         window->show();
         window->doCameraTimer();
-        QVERIFY(!window->cameraController());
+        QVERIFY(!window->cameraSession().isOpen());
         QVERIFY(ui().actionON->isChecked());
         QVERIFY(!ui().actionOff->isChecked());
 

@@ -1,6 +1,7 @@
 #include "annotate/drawingproperty.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasession.h"
 #include "capture/camerasource.h"
 #include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
@@ -336,7 +337,7 @@ private slots:
             window->show();
             window->windowIcon().pixmap(64, 64);
             window->doCameraTimer();
-            QVERIFY(window->cameraController());
+            QVERIFY(window->cameraSession().isOpen());
             QTRY_VERIFY_WITH_TIMEOUT(!window->form().frameLabel->pixmap(Qt::ReturnByValue).isNull(), 10000);
             readPenStyleFile(settings->penStylePath, line, measure, text);
         }

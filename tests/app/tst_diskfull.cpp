@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
-#include "capture/controller.h"
+#include "capture/camerasession.h"
 #include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
 #include "common/globalsettings.h"
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!ui().actionVideo->isChecked());
 
         // The live view goes on, and another folder takes photos and videos again.
-        QVERIFY(window->cameraController());
+        QVERIFY(window->cameraSession().isOpen());
         GlobalSettings::instance()->setPhotoDir(folders->path() + "/photos");
         GlobalSettings::instance()->setVideoDir(folders->path() + "/videos");
         ui().actionPhoto->trigger();

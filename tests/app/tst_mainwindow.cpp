@@ -2,6 +2,7 @@
 #include "annotate/previewwindow.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasession.h"
 #include "capture/camerasource.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(window->cameraRetryTimer()->isActive());
         QCOMPARE(window->cameraRetryTimer()->interval(), 1500);
         QVERIFY(!window->noCameraMessage()->isVisible());
-        QVERIFY(window->cameraController() == nullptr);
+        QVERIFY(!window->cameraSession().isOpen());
     }
 
     void menus_holdTheirEntriesInOrder_data()
@@ -332,7 +333,7 @@ private slots:
         QCOMPARE(GlobalSettings::instance()->lastDeviceType, type);
         QCOMPARE(window->noCameraMessage()->text(), message);
         QVERIFY(!window->noCameraMessage()->isHidden());
-        QVERIFY(window->cameraController() == nullptr);
+        QVERIFY(!window->cameraSession().isOpen());
         QVERIFY(window->cameraRetryTimer()->isActive());
         QVERIFY(!ui().actionPhoto->isEnabled());
     }
@@ -638,7 +639,7 @@ private slots:
 
         window->doCameraTimer();
         // The attempt came back without the camera: it is being opened elsewhere.
-        QVERIFY(!window->cameraController());
+        QVERIFY(!window->cameraSession().isOpen());
         QVERIFY(!ui().actionPhoto->isEnabled());
         QVERIFY(!window->noCameraMessage()->isVisible());
         // The attempts every 1.5 s meanwhile wait for it rather than start it again.
@@ -700,7 +701,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 15000);
         QCOMPARE(message->text(),
                  QString("The camera source \"%1\" could not be opened: %2. Retrying...").arg(shown, why));
-        QVERIFY(!window->cameraController());
+        QVERIFY(!window->cameraSession().isOpen());
         for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
             QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
         QVERIFY(window->cameraRetryTimer()->isActive());

@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
-#include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
 #include "common/calibrationstore.h"

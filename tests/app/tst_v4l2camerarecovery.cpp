@@ -5,8 +5,6 @@
 #include "app/mainwindowform.h"
 #include "capture/camerasession.h"
 #include "capture/camerasource.h"
-#include "capture/capturethread.h"
-#include "capture/controller.h"
 #include "capture/framelabel.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
@@ -49,7 +47,7 @@ private:
 
     bool showsLivePicture() const
     {
-        return window->cameraController() && !ui().frameLabel->pixmap(Qt::ReturnByValue).isNull();
+        return window->cameraSession().isOpen() && !ui().frameLabel->pixmap(Qt::ReturnByValue).isNull();
     }
 
     // Waits until the window has given the camera up, which it does after 2 s of
@@ -59,7 +57,7 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraSession().isOpen(), 15000);
         QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
     }
 
@@ -115,14 +113,14 @@ private slots:
     {
         DemoWindow::connect(window, 1, QSize(1920, 1080), source());
         QCOMPARE(window->liveSize(), QSize(1920, 1080));
-        QCOMPARE(window->cameraController()->captureThread->deviceIndex(), 2);
+        QCOMPARE(window->cameraSession().cameraIndex(), 2);
 
         QVERIFY(V4l2TestCamera::setPlugged("type1", false));
         waitForLoss();
         verifyGivenUp();
         // Attempts go on while it is away, and keep the stored model and size.
         QTest::qWait(3200);
-        QVERIFY(!window->cameraController());
+        QVERIFY(!window->cameraSession().isOpen());
         QCOMPARE(GlobalSettings::instance()->videoSize, QSize(1920, 1080));
 
         verifyReconnectsAt(QSize(1920, 1080));
@@ -159,20 +157,20 @@ private slots:
         DemoWindow::connect(window, 1, QSize(1280, 1024), source());
         QVERIFY(V4l2TestCamera::setStalled("type1", true));
         // The camera streams on but sends nothing: the reader waits inside OpenCV.
-        QTRY_VERIFY_WITH_TIMEOUT(window->cameraController()->captureThread->msSinceLastFrame() > 600, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->cameraSession().msSinceLastFrame() > 600, 5000);
         QElapsedTimer clock;
         clock.start();
         window->disconnectCamera();
         // Bounded by the reader's waits (about 0.7 s), not by OpenCV's 10 s.
         QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!window->cameraController());
+        QVERIFY(!window->cameraSession().isOpen());
 
         // Attempts made as after a loss get the camera back once the abandoned
         // reader's call has returned and let it go.
         QVERIFY(V4l2TestCamera::setStalled("type1", false));
         window->cameraRetryTimer()->start(CameraSession::retryIntervalMs);
         QTRY_VERIFY_WITH_TIMEOUT(
-            window->cameraController() && window->cameraController()->captureThread->framesCaptured() > 0, 15000);
+            window->cameraSession().isOpen() && window->cameraSession().framesCaptured() > 0, 15000);
 
         // A stalled camera that is not torn down by hand is given up by the window.
         QVERIFY(V4l2TestCamera::setStalled("type1", true));
@@ -190,7 +188,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->doCameraTimer();
-        QVERIFY(!window->cameraController());
+        QVERIFY(!window->cameraSession().isOpen());
         QLabel *message = window->noCameraMessage();
         QVERIFY(message->isVisible());
         QVERIFY2(message->text().contains("permission denied") && message->text().contains("\"video\" group")

@@ -8,6 +8,7 @@
 
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasession.h"
 #include "capture/camerasettingsstore.h"
 #include "capture/camerasource.h"
 #include "capture/framelabel.h"
@@ -56,7 +57,7 @@ private:
 
     bool showsLivePicture() const
     {
-        return window->cameraController() && !ui().frameLabel->pixmap(Qt::ReturnByValue).isNull();
+        return window->cameraSession().isOpen() && !ui().frameLabel->pixmap(Qt::ReturnByValue).isNull();
     }
 
     QString sysfs() const { return scratch.filePath("sys"); }
@@ -223,7 +224,7 @@ private slots:
         QVERIFY2(media.frames >= 20, qPrintable(QString("%1 frames").arg(media.frames)));
 
         QVERIFY(V4l2TestCamera::setPlugged("genericmjpg", false));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraSession().isOpen(), 10000);
         QVERIFY(V4l2TestCamera::setPlugged("genericmjpg", true));
         QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 15000);
         QCOMPARE(window->findChild<QLabel *>("cameraNameLabel")->text(), mjpgName);

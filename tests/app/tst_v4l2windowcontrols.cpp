@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasession.h"
 #include "capture/camerasettingsdialog.h"
 #include "capture/camerasettingsstore.h"
 #include "capture/camerasource.h"
@@ -39,7 +40,7 @@ private:
 
     bool showsLivePicture() const
     {
-        return window->cameraController() && !window->form().frameLabel->pixmap(Qt::ReturnByValue).isNull();
+        return window->cameraSession().isOpen() && !window->form().frameLabel->pixmap(Qt::ReturnByValue).isNull();
     }
 
     // The type 1 microscope whose gamma the camera refuses to change.
@@ -110,7 +111,7 @@ private slots:
 
         // Pulled out: the window gives the camera up; the dialog stays and cannot reach it.
         QVERIFY(V4l2TestCamera::setPlugged(cameraId, false));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraSession().isOpen(), 10000);
         QVERIFY(!window->form().actionCamera_Settings->isEnabled());
         contrast->setValue(44);
         QVERIFY2(dialog->errorText().contains("no longer connected"), qPrintable(dialog->errorText()));

@@ -1,6 +1,5 @@
 #include "capture/camerasession.h"
-#include "capture/controller.h"
-#include "capture/processingthread.h"
+#include "capture/recordersink.h"
 #include "capture/virtualcamera.h"
 #include "tests/capture/mediaprobe.h"
 
@@ -46,7 +45,7 @@ private slots:
 
         session.close();
         QVERIFY(!session.isOpen());
-        QVERIFY(session.controller() == nullptr);
+        QVERIFY(!session.isOpen());
         QCOMPARE(session.inputSize(), QSize(0, 0));
         frames.clear();
         QTest::qWait(300);
@@ -65,7 +64,7 @@ private slots:
         QCOMPARE(session.detect().cameraIndex, -1);
         QVERIFY(!session.open(0, QSize(1280, 1024)));
         QVERIFY(!session.isOpen());
-        QVERIFY(session.controller() == nullptr);
+        QVERIFY(!session.isOpen());
 
         // Not open: the retry timer asks for attempts at the usual pace.
         QSignalSpy due(&session, &CameraSession::retryDue);
@@ -164,7 +163,7 @@ private slots:
         session.startRecording(file);
         QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 10000);
         QCOMPARE(status.at(0).at(0).toString(), file);
-        QCOMPARE(status.at(0).at(1).toInt(), int(ProcessingThread::RecordingStarted));
+        QCOMPARE(status.at(0).at(1).toInt(), int(RecorderSink::RecordingStarted));
         QTest::qWait(1500);
 
         if (closeInstead)
@@ -173,7 +172,7 @@ private slots:
             session.stopRecording();
         QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, 10000);
         QCOMPARE(status.at(1).at(0).toString(), file);
-        QCOMPARE(status.at(1).at(1).toInt(), int(ProcessingThread::RecordingFinished));
+        QCOMPARE(status.at(1).at(1).toInt(), int(RecorderSink::RecordingFinished));
         session.close();
 
         const MediaProbe probe = MediaProbe::probe(file);
@@ -202,7 +201,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 10000);
         QCOMPARE(status.at(0).at(0).toString(), file);
-        QCOMPARE(status.at(0).at(1).toInt(), int(ProcessingThread::RecordingFailed));
+        QCOMPARE(status.at(0).at(1).toInt(), int(RecorderSink::RecordingFailed));
         QVERIFY2(session.recordingError().contains(file), qPrintable(session.recordingError()));
         QVERIFY(!QFile::exists(file));
     }

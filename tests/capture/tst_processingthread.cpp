@@ -1,21 +1,14 @@
+#include "capture/frameoverlay.h"
+#include "capture/framestage.h"
 #include "capture/imagebuffer.h"
 #include "capture/iplimagetoqimage.h"
 #include "capture/processingthread.h"
-#include "platform/monotonicclock.h"
-#include "tests/capture/mediaprobe.h"
 #include "tests/capture/pipelineprobe.h"
 #include "tests/common/whiteruns.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <opencv2/videoio.hpp>
-
-#include <memory>
 
 namespace {
 
@@ -27,17 +20,6 @@ int redPixels(const QImage &picture, const QRect &area)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = picture.pixelColor(x, y);
             count += (c.red() - c.green() > 50 && c.red() - c.blue() > 50) ? 1 : 0;
-        }
-    return count;
-}
-
-int redPixels(const cv::Mat &bgr, const QRect &area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const cv::Vec3b p = bgr.at<cv::Vec3b>(y, x);
-            count += (p[2] - p[1] > 50 && p[2] - p[0] > 50) ? 1 : 0;
         }
     return count;
 }
@@ -63,36 +45,39 @@ QList<double> repeated(int count, double value)
     return list;
 }
 
-} // namespace
-
-// A processing thread on its own buffer, with a probe on its signals; torn down
-// in the pipeline's order.
-struct Pipeline
+// Asks for the clean picture beside the overlaid one.
+class CleanProbeSink : public ProbeSink
 {
-    explicit Pipeline(const cv::Size &size = cv::Size(640, 480))
-        : buffer(5)
-        , thread(&buffer, size.width, size.height)
-    {
-        probe.attach(&thread);
-    }
-    ~Pipeline()
-    {
-        thread.stopProcessingThread();
-        thread.wait();
-        feeder.reset();
-    }
-    void feed(const cv::Size &size, int intervalMs)
-    {
-        feeder = std::make_unique<FrameFeeder>(&buffer, size, intervalMs);
-        feeder->start();
-    }
-
-    ImageBuffer buffer;
-    ProcessingThread thread;
-    PipelineProbe probe;
-    std::unique_ptr<FrameFeeder> feeder;
+public:
+    Parts needs() const override { return OverlaidPicture | CleanPicture; }
 };
 
+// Sets every pixel to a level, or adds one to it.
+class LevelStage : public FrameStage
+{
+public:
+    LevelStage(int level, bool add)
+        : level(level)
+        , add(add)
+    {
+    }
+    void apply(cv::Mat &frame) override
+    {
+        if (add)
+            frame += cv::Scalar::all(level);
+        else
+            frame.setTo(cv::Scalar::all(level));
+    }
+
+private:
+    int level;
+    bool add;
+};
+
+} // namespace
+
+// The processing stage on a buffer fed by the test: frame sizes, the overlays, the
+// frame-rate statistics and stopping.
 class TestProcessingThread : public QObject
 {
     Q_OBJECT
@@ -185,11 +170,11 @@ private slots:
         Pipeline pipeline;
         pipeline.thread.start();
         pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(90)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
+        QTRY_COMPARE(pipeline.probe->count(), 1);
         pipeline.buffer.addFrame(cv::Mat(240, 320, CV_8UC3, cv::Scalar::all(90)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 2);
-        QCOMPARE(pipeline.probe.frames.at(0).size(), QSize(640, 480));
-        QCOMPARE(pipeline.probe.frames.at(1).size(), QSize(320, 240));
+        QTRY_COMPARE(pipeline.probe->count(), 2);
+        QCOMPARE(pipeline.probe->size(0), QSize(640, 480));
+        QCOMPARE(pipeline.probe->size(1), QSize(320, 240));
         QCOMPARE(pipeline.thread.frameSize(), QSize(320, 240));
     }
 
@@ -198,8 +183,8 @@ private slots:
         Pipeline pipeline;
         pipeline.thread.start();
         pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(128)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
-        QCOMPARE(redPixels(pipeline.probe.frames.at(0), QRect(0, 0, 640, 480)), 0);
+        QTRY_COMPARE(pipeline.probe->count(), 1);
+        QCOMPARE(redPixels(pipeline.probe->picture(0), QRect(0, 0, 640, 480)), 0);
 
         ProcessingFlags flags;
         flags.dateTime = true;
@@ -209,9 +194,9 @@ private slots:
         const cv::Mat grey(480, 640, CV_8UC3, cv::Scalar::all(128));
         const QDateTime sent = QDateTime::currentDateTime();
         pipeline.buffer.addFrame(grey);
-        QTRY_COMPARE(pipeline.probe.frames.size(), 2);
+        QTRY_COMPARE(pipeline.probe->count(), 2);
         const QDateTime shown = QDateTime::currentDateTime();
-        const QImage stamped = pipeline.probe.frames.at(1);
+        const QImage stamped = pipeline.probe->picture(1);
         QVERIFY(redPixels(stamped, stampArea) > 100);
         QCOMPARE(redPixels(stamped, QRect(0, stampArea.bottom() + 2, 640, 480 - stampArea.bottom() - 2)), 0);
         QCOMPARE(redPixels(stamped, QRect(200, 0, 440, 480)), 0);
@@ -222,7 +207,7 @@ private slots:
         for (QDateTime second = sent.addMSecs(-sent.time().msec()); second <= shown; second = second.addSecs(1)) {
             const QString text = second.toString("yyyy-MM-dd hh:mm:ss");
             cv::Mat expected = grey.clone();
-            ProcessingThread::drawStamp(expected, text.toLatin1());
+            FrameOverlay::drawStamp(expected, text.toLatin1());
             if (IplImageToQImage(expected) == stamped)
                 return;
             candidates << text;
@@ -241,6 +226,7 @@ private slots:
         QTest::addRow("1280x720, another aspect") << QSize(1280, 720) << true << 0;
         QTest::addRow("switched off") << QSize(640, 480) << false << 0;
     }
+
     void scaleBar_isDrawnIntoFramesTheCalibrationFits()
     {
         QFETCH(QSize, frame);
@@ -253,315 +239,74 @@ private slots:
         pipeline.thread.updateProcessingFlags(flags);
         pipeline.thread.start();
         pipeline.buffer.addFrame(cv::Mat(frame.height(), frame.width(), CV_8UC3, cv::Scalar::all(128)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
-        const QImage picture = pipeline.probe.frames.at(0);
+        QTRY_COMPARE(pipeline.probe->count(), 1);
+        const QImage picture = pipeline.probe->picture(0);
         const int longest = WhiteRuns::inRows(picture, picture.height() / 2, picture.height() - 1);
         QVERIFY2(qAbs(longest - barPixels) <= 1, qPrintable(QString::number(longest)));
         // Nothing of it outside the bottom half.
         QCOMPARE(WhiteRuns::inRows(picture, 0, picture.height() / 2 - 1), 0);
     }
 
-    void recording_carriesTheScaleBar()
+    // The overlays go into a copy only when a sink reads the clean picture as well;
+    // otherwise the one picture is drawn on and no pixels are copied.
+    void cleanPicture_keptApartOnlyWhenAsked_data()
     {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("bar.mp4");
-        Pipeline pipeline(cv::Size(640, 480));
+        QTest::addColumn<bool>("stamp");
+        QTest::addColumn<bool>("cleanAsked");
+        QTest::addRow("stamp on, clean asked") << true << true;
+        QTest::addRow("stamp on, clean not asked") << true << false;
+        QTest::addRow("stamp off, clean asked") << false << true;
+    }
+    void cleanPicture_keptApartOnlyWhenAsked()
+    {
+        QFETCH(bool, stamp);
+        QFETCH(bool, cleanAsked);
+        Pipeline pipeline;
+        auto clean = std::make_shared<CleanProbeSink>();
+        if (cleanAsked)
+            pipeline.thread.addSink(clean);
         ProcessingFlags flags;
-        flags.scaleBar = tenTimes();
+        flags.dateTime = stamp;
         pipeline.thread.updateProcessingFlags(flags);
         pipeline.thread.start();
-        pipeline.feed(cv::Size(640, 480), 33);
-        pipeline.thread.startAvi(file);
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingStarted), 1);
-        QTest::qWait(500);
-        pipeline.thread.stopAvi();
-        QTRY_COMPARE_WITH_TIMEOUT(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1, 10000);
-
-        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
-        cv::Mat decoded;
-        QVERIFY(video.read(decoded));
-        const QImage first(decoded.data, decoded.cols, decoded.rows, int(decoded.step), QImage::Format_BGR888);
-        const int longest = WhiteRuns::inRows(first, 240, 479);
-        QVERIFY2(qAbs(longest - 99) <= 3, qPrintable(QString::number(longest)));
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(128)));
+        QTRY_COMPARE(pipeline.probe->count(), 1);
+        const FramePtr frame = pipeline.probe->frame(0);
+        QCOMPARE(redPixels(IplImageToQImage(frame->picture), stampArea) > 100, stamp);
+        if (!cleanAsked) {
+            QVERIFY(frame->clean.empty());
+            return;
+        }
+        QTRY_COMPARE(clean->count(), 1);
+        QCOMPARE(clean->frame(0), frame);
+        QCOMPARE(frame->clean.size(), frame->picture.size());
+        QCOMPARE(redPixels(IplImageToQImage(frame->clean), QRect(0, 0, 640, 480)), 0);
+        QCOMPARE(frame->clean.data == frame->picture.data, !stamp);
     }
 
-    void stopAvi_writesOneMoreFrameThenReportsFinishOnce()
+    // Corrections run in the order added, on the clean frame, before the overlays;
+    // one removed no longer touches the frames.
+    void stages_correctTheFrameInOrderBeforeTheOverlays()
     {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("manual.mp4");
         Pipeline pipeline;
-        pipeline.thread.start();
-        pipeline.thread.startAvi(file);
-        QVERIFY(pipeline.thread.isRecording());
-        // The file opens with the first frame that follows the request.
-        QTest::qWait(50);
-        QVERIFY(pipeline.probe.statuses.isEmpty());
-        QVERIFY(!QFile::exists(file));
-        for (int i = 1; i <= 3; ++i) {
-            pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-            QTRY_COMPARE(pipeline.probe.frames.size(), i);
-        }
-        QTRY_COMPARE(pipeline.probe.statuses.size(), 1);
-        QCOMPARE(pipeline.probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingStarted)));
-        pipeline.thread.stopAvi();
-        QTest::qWait(100);
-        // The loop may still have been busy with the third frame when the stop came;
-        // that frame is then the one more it writes. Otherwise the file stays open
-        // until the next frame arrives.
-        const bool closedWithFrameInFlight = !pipeline.thread.isRecording();
-        if (closedWithFrameInFlight)
-            QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
-        else
-            QCOMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 0);
-
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 4);
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
-        QCOMPARE(pipeline.probe.statuses.last().first, file);
-        QVERIFY(!pipeline.thread.isRecording());
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 5);
-        QTest::qWait(50);
-        QCOMPARE(pipeline.probe.statuses.size(), 2);
-
-        const MediaProbe media = MediaProbe::probe(file);
-        QVERIFY(media.ok);
-        QCOMPARE(media.frames, int(pipeline.thread.lastRecording().frames));
-        QVERIFY(media.frames >= (closedWithFrameInFlight ? 3 : 4));
-    }
-
-    // Requests carried out in the order they came, however many arrive before the
-    // next frame: every recording asked for is finished, reported and holds a frame.
-    void backToBackRequests_eachRecordingFinishedWithAFrame_data()
-    {
-        QTest::addColumn<QStringList>("requests");
-        QTest::addColumn<QStringList>("finished");
-        QTest::addRow("start and stop in one go") << QStringList{"a", "stop"} << QStringList{"a"};
-        QTest::addRow("two recordings of no time") << QStringList{"a", "stop", "b", "stop"} << QStringList{"a", "b"};
-        QTest::addRow("next start before the stop") << QStringList{"a", "b", "stop"} << QStringList{"a", "b"};
-        QTest::addRow("stop twice") << QStringList{"a", "stop", "stop"} << QStringList{"a"};
-    }
-
-    void backToBackRequests_eachRecordingFinishedWithAFrame()
-    {
-        QFETCH(QStringList, requests);
-        QFETCH(QStringList, finished);
-        QTemporaryDir dir;
-        Pipeline pipeline;
-        pipeline.thread.start();
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
-        for (const QString &request : requests) {
-            if (request == "stop")
-                pipeline.thread.stopAvi();
-            else
-                pipeline.thread.startAvi(dir.filePath(request + ".mp4"));
-        }
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 3);
-        QTRY_VERIFY(!pipeline.thread.isRecording());
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), finished.size());
-
-        QList<QPair<QString, int>> expected;
-        for (const QString &name : finished) {
-            expected << qMakePair(dir.filePath(name + ".mp4"), int(ProcessingThread::RecordingStarted))
-                     << qMakePair(dir.filePath(name + ".mp4"), int(ProcessingThread::RecordingFinished));
-        }
-        QCOMPARE(pipeline.probe.statuses, expected);
-        for (const QString &name : finished) {
-            const MediaProbe media = MediaProbe::probe(dir.filePath(name + ".mp4"));
-            QVERIFY2(media.ok && media.frames >= 1, qPrintable(name));
-        }
-    }
-
-    void recording_opensAtTheSizeOfItsFirstFrame()
-    {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("resized.mp4");
-        Pipeline pipeline(cv::Size(640, 480));
-        pipeline.thread.start();
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
-        // Asked for while the camera still delivers 640x480, opened with the 320x240
-        // frame that comes next.
-        pipeline.thread.startAvi(file);
-        pipeline.thread.stopAvi();
-        pipeline.buffer.addFrame(cv::Mat(240, 320, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
-        const MediaProbe media = MediaProbe::probe(file);
-        QVERIFY(media.ok);
-        QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
-    }
-
-    // However far behind the loop runs, a timed stop takes the frames taken up to
-    // its time and the one at it, no more.
-    void stopAt_takesFramesUpToItsTime()
-    {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("timed.mp4");
-        Pipeline pipeline(cv::Size(160, 120));
-        pipeline.thread.setStatedFrameRate(10.0);
-        pipeline.thread.startAvi(file);
-        const qint64 base = 1000000;
-        pipeline.thread.stopAviAt(base + 500);
-        pipeline.thread.start();
-        for (int i = 0; i < 10; ++i)
-            pipeline.buffer.addFrame(cv::Mat(120, 160, CV_8UC3, cv::Scalar::all(20 * i)), base + 100 * i);
-        QTRY_COMPARE(pipeline.probe.frames.size(), 10);
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
-        QVERIFY(!pipeline.thread.isRecording());
-
-        const MediaProbe media = MediaProbe::probe(file);
-        QVERIFY(media.ok);
-        QCOMPARE(media.frames, 6);
-        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
-        cv::Mat decoded;
-        for (int i = 0; i < 6; ++i)
-            QVERIFY(video.read(decoded));
-        QVERIFY2(qAbs(decoded.at<cv::Vec3b>(60, 80)[1] - 100) < 8, "the last frame is the one taken at the stop");
-    }
-
-    void recordingWithoutAnyFrame_leavesNoFileAndSaysSo()
-    {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("empty.mp4");
-        auto pipeline = std::make_unique<Pipeline>();
-        pipeline->thread.start();
-        pipeline->thread.startAvi(file);
-        pipeline->thread.stopAvi();
-        QTest::qWait(100);
-        pipeline->thread.stopProcessingThread();
-        QVERIFY(pipeline->thread.wait(5000));
-        QTRY_COMPARE(pipeline->probe.statuses.size(), 1);
-        QCOMPARE(pipeline->probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingFailed)));
-        QVERIFY(pipeline->thread.recordingError().contains(file));
-        QVERIFY(!pipeline->thread.isRecording());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
-    }
-
-    void recording_isStampedH264Mp4OfRightSizeCountAndDuration()
-    {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("clip.mp4");
-        Pipeline pipeline(cv::Size(640, 480));
+        auto flat = std::make_shared<LevelStage>(50, false);
+        auto brighter = std::make_shared<LevelStage>(10, true);
+        pipeline.thread.addStage(flat);
+        pipeline.thread.addStage(brighter);
         ProcessingFlags flags;
         flags.dateTime = true;
         pipeline.thread.updateProcessingFlags(flags);
         pipeline.thread.start();
-        pipeline.feed(cv::Size(640, 480), 33);
-        QTRY_VERIFY_WITH_TIMEOUT(pipeline.thread.getAverageFps() > 0, 10000);
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(128)));
+        QTRY_COMPARE(pipeline.probe->count(), 1);
+        const QImage corrected = pipeline.probe->picture(0);
+        QCOMPARE(corrected.pixelColor(320, 240), QColor(60, 60, 60));
+        QVERIFY(redPixels(corrected, stampArea) > 100);
 
-        pipeline.thread.startAvi(file);
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingStarted), 1);
-        QTest::qWait(2000);
-        // The file runs from its first frame to the frame taken at the stop, by the
-        // times the frames were taken: a loop that lags on a busy machine changes
-        // when they are written, not where.
-        const qint64 stopAtMs = MonotonicClock::nowMs();
-        pipeline.thread.stopAviAt(stopAtMs);
-        const double seconds = (stopAtMs - pipeline.thread.recordingStartedAtMs()) / 1000.0;
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
-
-        const ProcessingThread::RecordingSummary summary = pipeline.thread.lastRecording();
-        const MediaProbe media = MediaProbe::probe(file);
-        QVERIFY(media.ok);
-        QCOMPARE(media.codecName, QString("h264"));
-        QVERIFY2(media.formatName.contains("mp4"), qPrintable(media.formatName));
-        QCOMPARE(QSize(media.width, media.height), QSize(640, 480));
-        QCOMPARE(media.frames, int(summary.frames));
-        QVERIFY2(media.duration > seconds * 0.95 - 0.1 && media.duration < seconds * 1.05 + 0.1,
-                 qPrintable(QString("%1 s in the file, %2 s recorded").arg(media.duration).arg(seconds)));
-
-        cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
-        cv::Mat decoded;
-        QVERIFY(video.read(decoded));
-        QVERIFY(redPixels(decoded, stampArea) > 50);
-        QCOMPARE(redPixels(decoded, QRect(300, 100, 300, 300)), 0);
-    }
-
-    void recording_followsWallClockWhenPaceChanges_data()
-    {
-        QTest::addColumn<int>("measuredIntervalMs");
-        QTest::addColumn<int>("recordedIntervalMs");
-        QTest::addRow("slower while recording") << 33 << 100;
-        QTest::addRow("faster while recording") << 100 << 33;
-    }
-
-    void recording_followsWallClockWhenPaceChanges()
-    {
-        QFETCH(int, measuredIntervalMs);
-        QFETCH(int, recordedIntervalMs);
-        QTemporaryDir dir;
-        const QString file = dir.filePath("paced.mp4");
-        Pipeline pipeline(cv::Size(320, 240));
-        pipeline.thread.start();
-        pipeline.feed(cv::Size(320, 240), measuredIntervalMs);
-        QTRY_VERIFY_WITH_TIMEOUT(pipeline.thread.getAverageFps() > 0, 10000);
-        const double nominal = pipeline.thread.getAverageFps();
-
-        pipeline.feeder->setInterval(recordedIntervalMs);
-        pipeline.thread.startAvi(file);
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingStarted), 1);
-        QTest::qWait(2500);
-        const qint64 stopAtMs = MonotonicClock::nowMs();
-        pipeline.thread.stopAviAt(stopAtMs);
-        const double seconds = (stopAtMs - pipeline.thread.recordingStartedAtMs()) / 1000.0;
-        QTRY_COMPARE(pipeline.probe.statusCount(ProcessingThread::RecordingFinished), 1);
-
-        const MediaProbe media = MediaProbe::probe(file);
-        QVERIFY(media.ok);
-        const double slack = 0.05 * seconds + recordedIntervalMs / 1000.0;
-        // The frame that ends the file lasts a slot of its own, and its slot is the
-        // nearest one to when it was taken: up to one and a half slots more.
-        const double lastSlot = 1.5 / nominal;
-        QVERIFY2(media.duration > seconds - slack && media.duration < seconds + slack + lastSlot,
-                 qPrintable(QString("%1 s in the file, %2 s recorded at nominal %3 fps")
-                                .arg(media.duration)
-                                .arg(seconds)
-                                .arg(nominal)));
-        QVERIFY(qAbs(media.frames / media.duration - nominal) < 1.0);
-    }
-
-    void writerThatCannotOpen_isReportedAsFailure()
-    {
-        Pipeline pipeline;
-        const QString file = "/nonexistent-folder/never.mp4";
-        pipeline.thread.start();
-        pipeline.thread.startAvi(file);
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 1);
-        QTRY_COMPARE(pipeline.probe.statuses.size(), 1);
-        QCOMPARE(pipeline.probe.statuses.at(0), qMakePair(file, int(ProcessingThread::RecordingFailed)));
-        QVERIFY(!pipeline.thread.isRecording());
-        QVERIFY(pipeline.thread.recordingError().contains(file));
-
-        pipeline.thread.stopAvi();
-        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
-        QTRY_COMPARE(pipeline.probe.frames.size(), 2);
-        QTest::qWait(50);
-        QCOMPARE(pipeline.probe.statuses.size(), 1);
-    }
-
-    void stopWithOpenRecording_finishesPlayableFile()
-    {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("interrupted.mp4");
-        auto pipeline = std::make_unique<Pipeline>();
-        pipeline->thread.start();
-        pipeline->feed(cv::Size(640, 480), 33);
-        pipeline->thread.startAvi(file);
-        QTRY_VERIFY(pipeline->probe.frames.size() > 10);
-        pipeline->thread.stopProcessingThread();
-        QVERIFY(pipeline->thread.wait(5000));
-        QTRY_COMPARE(pipeline->probe.statusCount(ProcessingThread::RecordingFinished), 1);
-        const qint64 frames = pipeline->thread.lastRecording().frames;
-        pipeline.reset();
-
-        const MediaProbe media = MediaProbe::probe(file);
-        QVERIFY(media.ok);
-        QCOMPARE(media.codecName, QString("h264"));
-        QCOMPARE(media.frames, int(frames));
+        pipeline.thread.removeStage(flat.get());
+        pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(128)));
+        QTRY_COMPARE(pipeline.probe->count(), 2);
+        QCOMPARE(pipeline.probe->picture(1).pixelColor(320, 240), QColor(138, 138, 138));
     }
 
     void stopWhileNoFrameArrives_returnsPromptly()

@@ -2,7 +2,9 @@
 #include "capture/capturethread.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
+#include "capture/recordersink.h"
 #include "tests/capture/mediaprobe.h"
+#include "tests/capture/pipelineprobe.h"
 #include "tests/common/scratchdisk.h"
 
 #include <QCryptographicHash>
@@ -93,33 +95,16 @@ private:
 
 } // namespace
 
-// What a processing thread reports, counted on the test's thread (frames are not
-// kept: a long recording would hold hundreds of them).
-class ReportProbe : public QObject
+// Counts the frames the processing stage hands out (they are not kept: a long
+// recording would hold hundreds of them).
+class CountingSink : public FrameSink
 {
 public:
-    int frames = 0;
-    QList<QPair<QString, int>> statuses;
-    QList<QPair<QString, QString>> interruptions;
+    Delivery delivery() const override { return Delivery::NewestOnly; }
+    QString name() const override { return QStringLiteral("CountingSink"); }
+    void receive(const FramePtr &, int missed) override { frames += 1 + missed; }
 
-    void attach(ProcessingThread *thread)
-    {
-        connect(thread, &ProcessingThread::newFrame, this, [this] { ++frames; }, Qt::QueuedConnection);
-        connect(thread, &ProcessingThread::captureStatus, this,
-                [this](const QString &fileName, int status) { statuses.append({fileName, status}); },
-                Qt::QueuedConnection);
-        connect(thread, &ProcessingThread::recordingInterrupted, this,
-                [this](const QString &fileName, const QString &reason) { interruptions.append({fileName, reason}); },
-                Qt::QueuedConnection);
-    }
-
-    int statusCount(int status) const
-    {
-        int count = 0;
-        for (const auto &entry : statuses)
-            count += entry.second == status ? 1 : 0;
-        return count;
-    }
+    std::atomic<int> frames{0};
 };
 
 // A processing thread recording noisy frames, with what it reports collected.
@@ -130,7 +115,9 @@ struct Recording
         , thread(&buffer, 640, 480)
         , feeder(&buffer)
     {
-        probe.attach(&thread);
+        probe.attach(recorder.get());
+        thread.addSink(counter);
+        thread.addSink(recorder);
         thread.start();
         feeder.start();
     }
@@ -140,10 +127,14 @@ struct Recording
         thread.wait();
     }
 
+    int frames() const { return counter->frames; }
+
     ImageBuffer buffer;
     ProcessingThread thread;
     NoiseFeeder feeder;
-    ReportProbe probe;
+    std::shared_ptr<CountingSink> counter = std::make_shared<CountingSink>();
+    std::shared_ptr<RecorderSink> recorder = std::make_shared<RecorderSink>();
+    RecordingProbe probe;
 };
 
 class TestRecordingFaults : public QObject
@@ -153,9 +144,9 @@ private:
     // Starts recording into fileName and waits for the start report.
     static void startRecording(Recording &recording, const QString &fileName)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(recording.probe.frames >= 3, 10000);
-        recording.thread.startAvi(fileName);
-        QTRY_COMPARE_WITH_TIMEOUT(recording.probe.statusCount(ProcessingThread::RecordingStarted), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(recording.frames() >= 3, 10000);
+        recording.recorder->startRecording(fileName);
+        QTRY_COMPARE_WITH_TIMEOUT(recording.probe.statusCount(RecorderSink::RecordingStarted), 1, 5000);
     }
 
     // Waits for the recording to end by itself with reason, finished once.
@@ -165,12 +156,12 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(recording.probe.interruptions.size(), 1, timeoutMs);
         QCOMPARE(recording.probe.interruptions.first().first, fileName);
         QCOMPARE(recording.probe.interruptions.first().second, reason);
-        QTRY_COMPARE_WITH_TIMEOUT(recording.probe.statusCount(ProcessingThread::RecordingFinished), 1, 10000);
-        QCOMPARE(recording.probe.statuses.last(), qMakePair(fileName, int(ProcessingThread::RecordingFinished)));
-        QVERIFY(!recording.thread.isRecording());
+        QTRY_COMPARE_WITH_TIMEOUT(recording.probe.statusCount(RecorderSink::RecordingFinished), 1, 10000);
+        QCOMPARE(recording.probe.statuses.last(), qMakePair(fileName, int(RecorderSink::RecordingFinished)));
+        QVERIFY(!recording.recorder->isRecording());
         // The loop goes on showing frames.
-        const int shown = recording.probe.frames;
-        QTRY_VERIFY_WITH_TIMEOUT(recording.probe.frames > shown + 3, 5000);
+        const int shown = recording.frames();
+        QTRY_VERIFY_WITH_TIMEOUT(recording.frames() > shown + 3, 5000);
         QCOMPARE(recording.probe.interruptions.size(), 1);
     }
 
@@ -300,13 +291,13 @@ private slots:
         if (!disk.mount(4 * 1024 * 1024, true))
             QSKIP(qPrintable(disk.error()));
         Recording recording;
-        QTRY_VERIFY_WITH_TIMEOUT(recording.probe.frames >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(recording.frames() >= 3, 10000);
         const QString fileName = disk.path() + "/video.mp4";
-        recording.thread.startAvi(fileName);
-        QTRY_COMPARE_WITH_TIMEOUT(recording.probe.statusCount(ProcessingThread::RecordingFailed), 1, 5000);
-        const QString reason = recording.thread.recordingError();
+        recording.recorder->startRecording(fileName);
+        QTRY_COMPARE_WITH_TIMEOUT(recording.probe.statusCount(RecorderSink::RecordingFailed), 1, 5000);
+        const QString reason = recording.recorder->recordingError();
         QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(EROFS))), qPrintable(reason));
-        QVERIFY(!recording.thread.isRecording());
+        QVERIFY(!recording.recorder->isRecording());
         QVERIFY(!QFile::exists(fileName));
     }
 };

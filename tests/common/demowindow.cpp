@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "capture/camerasession.h"
 #include "capture/camerasource.h"
 #include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
@@ -27,7 +28,7 @@ void DemoWindow::connect(std::unique_ptr<MainWindow> &window, int storedType, co
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->doCameraTimer();
-    QVERIFY(window->cameraController());
+    QVERIFY(window->cameraSession().isOpen());
     const FrameLabel *live = window->form().frameLabel;
     QTRY_VERIFY_WITH_TIMEOUT(!live->pixmap(Qt::ReturnByValue).isNull(), 10000);
 }
