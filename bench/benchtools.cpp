@@ -51,6 +51,7 @@ BenchTools::FileFigures BenchTools::probeFile(const QString &file)
 void BenchTools::runEvents(qint64 ms)
 {
     QEventLoop loop;
-    QTimer::singleShot(int(std::max<qint64>(0, ms)), &loop, &QEventLoop::quit);
+    // Precise: a coarse timer may come 5 % late, which a timed recording would take in.
+    QTimer::singleShot(int(std::max<qint64>(0, ms)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
