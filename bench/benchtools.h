@@ -29,6 +29,8 @@ public:
     static QList<Mode> parseModes(const QString &text);
     // CPU seconds this process has used so far, all threads, user and system.
     static double processCpuSeconds();
+    // The memory this process holds now (its resident set), in bytes; -1 when unknown.
+    static qint64 residentBytes();
     // ffprobe's reading of file (zeros when it cannot read it).
     static FileFigures probeFile(const QString &file);
     // Runs the event loop for ms, so that the live view's pictures are taken as a
