@@ -105,16 +105,6 @@ void flatFieldTable(const Options &options)
     std::printf("  calibration of 32 frames incl. making them, ms %lld\n", calibrationMs);
 }
 
-double noiseOf(const cv::Mat &picture, const cv::Mat &scene)
-{
-    cv::Mat levels, difference;
-    picture.convertTo(levels, CV_32FC3);
-    cv::subtract(levels, scene, difference);
-    cv::Scalar mean, deviation;
-    cv::meanStdDev(difference.reshape(1), mean, deviation);
-    return deviation[0];
-}
-
 void averagingTable(const Options &options)
 {
     cv::RNG rng(12);
@@ -124,14 +114,14 @@ void averagingTable(const Options &options)
     std::vector<cv::Mat> frames;
     for (int i = 0; i < 32; ++i)
         frames.push_back(SyntheticField::frame(scene, light, sigma, rng));
-    const double single = noiseOf(frames.front(), scene);
+    const double single = SyntheticField::noiseOf(frames.front(), scene);
     std::printf("\naveraging %dx%d, noise of one frame %.2f\n", options.size.width, options.size.height, single);
     std::printf("  %4s %10s %10s %8s\n", "N", "noise fell", "sqrt(N)", "off by");
     for (int n : {4, 8, 16, 32}) {
         FrameAverager averager(n);
         for (int i = 0; i < n; ++i)
             averager.add(frames[i]);
-        const double ratio = single / noiseOf(averager.mean(), scene);
+        const double ratio = single / SyntheticField::noiseOf(averager.mean(), scene);
         std::printf("  %4d %10.2f %10.2f %7.1f%%\n", n, ratio, std::sqrt(double(n)),
                     100.0 * (ratio / std::sqrt(double(n)) - 1.0));
     }

@@ -11,6 +11,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 }
 
 #include <cmath>
@@ -76,6 +77,9 @@ bool TimeLapseWriter::open(const QString &fileName, const cv::Size &frameSize, d
         || playbackRate > 1000.0)
         return fail(QString("cannot write \"%1\": no frame size or playback rate").arg(fileName), 0);
 
+    // libav reports on the terminal only what went wrong, as OpenCV's FFmpeg writer
+    // has it: a headless run promises one line of result.
+    av_log_set_level(AV_LOG_ERROR);
     auto encoder = std::make_unique<Encoder>();
     int code = avformat_alloc_output_context2(&encoder->format, nullptr, "mp4", nullptr);
     if (code < 0)

@@ -72,6 +72,17 @@ struct SyntheticField
         return result;
     }
 
+    // The standard deviation of picture's difference from the noiseless scene.
+    static double noiseOf(const cv::Mat &picture, const cv::Mat &scene)
+    {
+        cv::Mat levels, difference;
+        picture.convertTo(levels, CV_32FC3);
+        cv::subtract(levels, scene, difference);
+        cv::Scalar mean, deviation;
+        cv::meanStdDev(difference.reshape(1), mean, deviation);
+        return deviation[0];
+    }
+
     // The mean luma of the four corner patches over that of the centre patch; each patch
     // is a square of a twentieth of the shorter side.
     static double cornerToCentre(const cv::Mat &frame)

@@ -5,21 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The standard deviation of picture's difference from the noiseless scene.
-double noiseOf(const cv::Mat &picture, const cv::Mat &scene)
-{
-    cv::Mat levels, difference;
-    picture.convertTo(levels, CV_32FC3);
-    cv::subtract(levels, scene, difference);
-    cv::Scalar mean, deviation;
-    cv::meanStdDev(difference.reshape(1), mean, deviation);
-    return deviation[0];
-}
-
-} // namespace
-
 class TestFrameAverager : public QObject
 {
     Q_OBJECT
@@ -45,7 +30,7 @@ private slots:
         cv::RNG rng(5);
         FrameAverager averager(frames);
         const cv::Mat first = SyntheticField::frame(scene, light, noiseSigma, rng);
-        const double single = noiseOf(first, scene);
+        const double single = SyntheticField::noiseOf(first, scene);
         QVERIFY(averager.add(first));
         while (!averager.isComplete())
             QVERIFY(averager.add(SyntheticField::frame(scene, light, noiseSigma, rng)));
@@ -54,7 +39,7 @@ private slots:
 
         const cv::Mat mean = averager.mean();
         QCOMPARE(mean.type(), CV_8UC3);
-        const double ratio = single / noiseOf(mean, scene);
+        const double ratio = single / SyntheticField::noiseOf(mean, scene);
         QVERIFY2(std::abs(ratio / std::sqrt(double(frames)) - 1.0) <= 0.10,
                  qPrintable(QString("noise fell %1 times, expected %2").arg(ratio).arg(std::sqrt(double(frames)))));
     }

@@ -14,7 +14,8 @@ private slots:
         QTest::addRow("small picture, every pixel") << QSize(200, 100) << LiveHistogram::defaultSamples;
     }
 
-    // A picture of three bands: 10% blown out in red only, 5% black, the rest one grey.
+    // A picture of three bands: 10% blown out in red only, 5% black in blue only, the
+    // rest one grey.
     void histogram_countsLevelsAndClipping()
     {
         QFETCH(QSize, size);
@@ -22,7 +23,7 @@ private slots:
         cv::Mat frame(cv::Size(size.width(), size.height()), CV_8UC3, cv::Scalar(90, 120, 150));
         const int width = size.width();
         frame(cv::Rect(0, 0, width / 10, frame.rows)).setTo(cv::Scalar(100, 100, 255));
-        frame(cv::Rect(width - width / 20, 0, width / 20, frame.rows)).setTo(cv::Scalar(0, 0, 0));
+        frame(cv::Rect(width - width / 20, 0, width / 20, frame.rows)).setTo(cv::Scalar(0, 30, 60));
         const LiveHistogram histogram = LiveHistogram::of(frame, maxSamples);
 
         QVERIFY(histogram.samples() > 0);
