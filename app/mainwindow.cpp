@@ -99,6 +99,7 @@ MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
     initGui();
     ui->PhotolistView->loadData();
     ui->VideolistView->loadData();
+    watchCaptureFolders();
     connectMySlots();
     calibrationsChanged();
 
@@ -784,6 +785,7 @@ void MainWindow::doSelPhotoDir()
     GlobalSettings *settings = GlobalSettings::instance();
     qCDebug(logWindow).noquote() << "Photo dir = " + settings->photoDir;
     settings->setPhotoDir(prompts->existingDirectory(this, QStringLiteral("Photo"), settings->photoDir));
+    watchCaptureFolders();
 }
 
 void MainWindow::doSelVideoDir()
@@ -791,6 +793,14 @@ void MainWindow::doSelVideoDir()
     GlobalSettings *settings = GlobalSettings::instance();
     qCDebug(logWindow).noquote() << "Video dir = " + settings->videoDir;
     settings->setVideoDir(prompts->existingDirectory(this, QStringLiteral("Video"), settings->videoDir));
+    watchCaptureFolders();
+}
+
+void MainWindow::watchCaptureFolders()
+{
+    const GlobalSettings *settings = GlobalSettings::instance();
+    ui->PhotolistView->catalogue()->watchFolder(settings->photoDir);
+    ui->VideolistView->catalogue()->watchFolder(settings->videoDir);
 }
 
 QSize MainWindow::resolutionFromText(const QString &text)
@@ -953,9 +963,12 @@ void MainWindow::about()
 
 void MainWindow::doMouseInItem(const QString &path)
 {
-    hoverActive = true;
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
+        // Nothing to show: the live picture and its size, not the last photo hovered.
+        doMouseOutItem();
         return;
+    }
+    hoverActive = true;
     // Reports come with every pointer movement; re-parenting each time would flicker.
     if (previewLabel->parentWidget() != ui->frameLabel)
         previewLabel->setParent(ui->frameLabel);

@@ -138,6 +138,8 @@ private:
     // Sends the per-frame switches, the scale bar's calibration with them.
     void sendProcessingFlags();
     void connectMySlots();
+    // Lets the photo and video lists follow their capture folders on disk.
+    void watchCaptureFolders();
     void showResolutionEntries(int deviceType);
     void showCameraMessage(const QString &text);
     // The message for a camera source (a file or pipeline) that did not open, with

@@ -1,16 +1,29 @@
 #include "library/mediacatalogue.h"
 
 #include "library/cataloguefile.h"
+#include "library/folderwatcher.h"
+#include "library/mediafile.h"
 #include "library/thumbnailmaker.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf('/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+} // namespace
 
 MediaCatalogue::MediaCatalogue(Kind kind, QObject *parent)
     : QAbstractListModel(parent)
@@ -102,9 +115,11 @@ bool MediaCatalogue::contains(const QString &path) const
 
 void MediaCatalogue::add(const QString &path)
 {
-    if (contains(path))
+    // Clean, so that the file is found again under the name its folder reports.
+    const QString clean = QDir::cleanPath(path);
+    if (contains(clean))
         return;
-    append(Photo(path));
+    append(Photo(clean));
     changed();
 }
 
@@ -116,12 +131,19 @@ void MediaCatalogue::append(const Photo &photo)
     m_photos.append(photo);
     ++m_listed[path];
     endInsertRows();
-    if (m_icons.contains(path))
-        return;
+    if (++m_folders[folderOf(path)] == 1)
+        updateWatch();
+    if (!m_icons.contains(path))
+        requestThumbnail(path, {QPersistentModelIndex(index(row))});
+}
+
+void MediaCatalogue::requestThumbnail(const QString &path, const QList<QPersistentModelIndex> &entries)
+{
     // The thumbnail is made (or read) off the window thread and replaces the placeholder.
     QList<QPersistentModelIndex> &waiting = m_awaiting[path];
-    waiting.append(QPersistentModelIndex(index(row)));
-    if (waiting.size() == 1)
+    const bool asked = !waiting.isEmpty();
+    waiting.append(entries);
+    if (!asked)
         m_maker->request(path);
 }
 
@@ -195,13 +217,20 @@ void MediaCatalogue::removeAll()
     beginRemoveRows(QModelIndex(), 0, m_photos.size() - 1);
     m_photos.clear();
     m_listed.clear();
+    m_folders.clear();
     m_icons.clear();
     endRemoveRows();
+    updateWatch();
     changed();
 }
 
 void MediaCatalogue::forget(const QString &path)
 {
+    auto folder = m_folders.find(folderOf(path));
+    if (folder != m_folders.end() && --folder.value() <= 0) {
+        m_folders.erase(folder);
+        updateWatch();
+    }
     auto listed = m_listed.find(path);
     if (listed == m_listed.end() || --listed.value() > 0)
         return;
@@ -261,4 +290,75 @@ void MediaCatalogue::autosave()
 QString MediaCatalogue::errorString() const
 {
     return m_error;
+}
+
+void MediaCatalogue::watchFolder(const QString &folder)
+{
+    m_captureFolder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (!m_watcher) {
+        m_watcher = new FolderWatcher(this);
+        connect(m_watcher, &FolderWatcher::appeared, this, &MediaCatalogue::filesAppeared);
+        connect(m_watcher, &FolderWatcher::vanished, this, &MediaCatalogue::filesVanished);
+        connect(m_watcher, &FolderWatcher::watching, this, &MediaCatalogue::folderWatched);
+    }
+    updateWatch();
+}
+
+void MediaCatalogue::updateWatch()
+{
+    if (!m_watcher)
+        return;
+    QStringList folders = m_folders.keys();
+    if (!m_folders.contains(m_captureFolder))
+        folders << m_captureFolder;
+    m_watcher->setFolders(folders);
+}
+
+bool MediaCatalogue::belongsHere(const QString &path) const
+{
+    if (m_kind == Kind::Videos)
+        return MediaFile::isVideo(path);
+    // With photos and videos in one folder, a video's still is not a photo of its own.
+    return MediaFile::isPicture(path) && !MediaFile::isStill(path);
+}
+
+void MediaCatalogue::filesAppeared(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (m_kind == Kind::Videos && MediaFile::isPicture(path))
+            stillAppeared(path);
+        else if (folderOf(path) == m_captureFolder && belongsHere(path))
+            add(path);
+    }
+}
+
+void MediaCatalogue::stillAppeared(const QString &stillPath)
+{
+    const QString video = MediaFile::videoOf(stillPath);
+    if (video.isEmpty() || !contains(video) || m_awaiting.contains(video) || !m_icons.value(video).isNull())
+        return;
+    QList<QPersistentModelIndex> entries;
+    for (int row = 0; row < m_photos.size(); ++row) {
+        if (m_photos.at(row).get_fullpath() == video)
+            entries << QPersistentModelIndex(index(row));
+    }
+    requestThumbnail(video, entries);
+}
+
+void MediaCatalogue::filesVanished(const QStringList &paths)
+{
+    QSet<QString> gone;
+    for (const QString &path : paths) {
+        // Not when it is back already, as after a program replaced it.
+        if (contains(path) && !QFileInfo::exists(path))
+            gone.insert(path);
+    }
+    if (gone.isEmpty())
+        return;
+    QList<int> rows;
+    for (int row = 0; row < m_photos.size(); ++row) {
+        if (gone.contains(m_photos.at(row).get_fullpath()))
+            rows << row;
+    }
+    removeEntries(rows);
 }

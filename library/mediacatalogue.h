@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 
+class FolderWatcher;
 class QTimer;
 class ThumbnailMaker;
 
@@ -20,7 +21,9 @@ class ThumbnailMaker;
 // catalogue file (written soon after every change) and the thumbnails of its entries,
 // made off the window thread. Each row shows the file name, with the thumbnail as its
 // decoration (a placeholder while it is made, nothing when none can be); the full
-// path is the row's PathRole and its tool tip.
+// path is the row's PathRole and its tool tip. Once told its capture folder, the list
+// follows the disk: files of its kind that appear there are added, and entries whose
+// files go are taken off.
 class MediaCatalogue : public QAbstractListModel
 {
     Q_OBJECT
@@ -61,6 +64,10 @@ public:
 
     // Appends a captured file at the end, unless it is listed already.
     void add(const QString &path);
+    // From now on adds the files of this list's kind that appear in folder (a photo
+    // list's pictures that are not a video's still; a video list's videos), and takes
+    // off the list every entry whose file goes from its folder, wherever that is.
+    void watchFolder(const QString &folder);
     // Appends the records of the catalogue file whose files still exist.
     void load();
     // Writes the catalogue now; on failure returns false and errorString() says why.
@@ -77,9 +84,20 @@ public:
 signals:
     // A write after a change failed; said once until a write works again.
     void autosaveFailed(const QString &path, const QString &reason);
+    // The folder is watched: what appears in it or goes from it from now on is followed.
+    void folderWatched(const QString &folder);
 
 private:
     void append(const Photo &photo);
+    // Whether a file that appeared in the capture folder belongs on this list.
+    bool belongsHere(const QString &path) const;
+    void filesAppeared(const QStringList &paths);
+    void filesVanished(const QStringList &paths);
+    // A video whose still picture has come after it gets its thumbnail now.
+    void stillAppeared(const QString &stillPath);
+    void requestThumbnail(const QString &path, const QList<QPersistentModelIndex> &entries);
+    // Tells the watcher the folders of the entries and the capture folder.
+    void updateWatch();
     // Schedules a catalogue write, unless one is scheduled already.
     void changed();
     void autosave();
@@ -91,6 +109,8 @@ private:
     QVector<Photo> m_photos;
     // How many entries each path has.
     QHash<QString, int> m_listed;
+    // How many entries each folder has.
+    QHash<QString, int> m_folders;
     // The thumbnails shown, by path.
     QHash<QString, QIcon> m_icons;
     // The entries showing the placeholder, by the path whose thumbnail they wait for.
@@ -99,6 +119,9 @@ private:
     // Makes and reads them off the window thread.
     ThumbnailMaker *m_maker;
     QTimer *m_saveTimer;
+    // Made when the list is first told its capture folder.
+    FolderWatcher *m_watcher = nullptr;
+    QString m_captureFolder;
     bool m_unsaved = false;
     // A failed write has been reported, and no write has worked since.
     bool m_failureReported = false;

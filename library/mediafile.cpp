@@ -2,7 +2,9 @@
 
 #include "common/productinfo.h"
 
+#include <QFileInfo>
 #include <QImageReader>
+#include <QStringList>
 
 namespace {
 
@@ -14,6 +16,30 @@ const qint64 maxImagePixels = qint64(128) * 1024 * 1024;
 bool MediaFile::isVideo(const QString &path)
 {
     return path.endsWith(QLatin1String(ProductInfo::videoSuffix), Qt::CaseSensitive);
+}
+
+bool MediaFile::isPicture(const QString &path)
+{
+    static const QStringList suffixes = {"jpg", "jpeg", "png", "bmp", "tif", "tiff"};
+    return suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+QString MediaFile::stillOf(const QString &videoPath)
+{
+    return videoPath.left(videoPath.size() - 3) + QLatin1String("jpg");
+}
+
+QString MediaFile::videoOf(const QString &stillPath)
+{
+    if (!stillPath.endsWith(QLatin1String(".jpg")))
+        return QString();
+    return stillPath.left(stillPath.size() - 4) + QLatin1String(ProductInfo::videoSuffix);
+}
+
+bool MediaFile::isStill(const QString &path)
+{
+    const QString video = videoOf(path);
+    return !video.isEmpty() && QFileInfo::exists(video);
 }
 
 QImage MediaFile::readPicture(const QString &path)

@@ -70,8 +70,15 @@ void MediaFileActions::deleteFiles(const QStringList &paths) const
 {
     // To the desktop trash, so that a wrong click can be undone from the file manager.
     const bool trashReady = homeTrashReady();
-    QStringList untrashable;
+    // A video's still picture goes with it, so that a restore from the trash brings both back.
+    QStringList files;
     for (const QString &path : paths) {
+        files << path;
+        if (MediaFile::isVideo(path) && QFileInfo::exists(MediaFile::stillOf(path)))
+            files << MediaFile::stillOf(path);
+    }
+    QStringList untrashable;
+    for (const QString &path : qAsConst(files)) {
         if ((trashReady && QFile::moveToTrash(path)) || !QFile::exists(path))
             m_thumbnails.removeNamedLike(path);
         else

@@ -30,9 +30,9 @@ public:
     // Puts the picture stored at path (without annotations) on the clipboard; nothing
     // when it cannot be read.
     void copyPicture(const QString &path) const;
-    // Moves the files at paths to the desktop trash and deletes the stored thumbnails
-    // named like them. Files that cannot go to the trash are deleted for good only when
-    // the user agrees, asked once for all of them.
+    // Moves the files at paths to the desktop trash, each video with its still picture,
+    // and deletes the stored thumbnails named like them. Files that cannot go to the
+    // trash are deleted for good only when the user agrees, asked once for all of them.
     void deleteFiles(const QStringList &paths) const;
     // Asks for a folder and copies every file into it under its own name, replacing a
     // file of that name, then asks the desktop to open the folder. A file already in

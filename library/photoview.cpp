@@ -54,6 +54,7 @@ PhotoView::PhotoView(MediaCatalogue::Kind kind, QWidget *parent)
     , fileActions(this, m_catalogue->thumbnails())
 {
     connect(m_catalogue, &MediaCatalogue::autosaveFailed, this, &PhotoView::warnNotSaved);
+    connect(m_catalogue, &QAbstractItemModel::rowsRemoved, this, &PhotoView::hoveredEntryMayHaveGone);
 
     setModel(m_catalogue);
     setItemDelegate(new GridCellDelegate(this));
@@ -186,10 +187,21 @@ void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)
 void PhotoView::mouseMoveEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->pos());
-    if (index.isValid())
+    hovering = index.isValid();
+    hovered = index;
+    if (hovering)
         emit mouseInItem(index.data(MediaCatalogue::PathRole).toString());
     else
         emit mouseOutItem();
+}
+
+void PhotoView::hoveredEntryMayHaveGone()
+{
+    // Whatever shows the entry's picture must not go on showing a file that is gone.
+    if (!hovering || hovered.isValid())
+        return;
+    hovering = false;
+    emit mouseOutItem();
 }
 
 void PhotoView::keyPressEvent(QKeyEvent *event)
@@ -210,6 +222,8 @@ void PhotoView::enterEvent(QEvent *)
 
 void PhotoView::leaveEvent(QEvent *)
 {
+    hovering = false;
+    hovered = QPersistentModelIndex();
     emit mouseOutItem();
 }
 

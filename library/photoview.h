@@ -4,6 +4,7 @@
 #include "library/mediafileactions.h"
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QString>
 
 #include <memory>
@@ -48,7 +49,8 @@ public:
 signals:
     // The pointer moved over the entry with this path.
     void mouseInItem(QString fullpath);
-    // The pointer moved over empty space or left the view.
+    // The pointer moved over empty space or left the view, or the entry it was over
+    // left the list.
     void mouseOutItem();
 
 public slots:
@@ -66,6 +68,8 @@ private:
     bool isVideoList() const;
     // Warns that the catalogue could not be written to path.
     void warnNotSaved(const QString &path, const QString &reason);
+    // Reports the pointer off the list when the entry it was over has gone.
+    void hoveredEntryMayHaveGone();
     void deleteEntry(const QModelIndex &index);
     void deleteAllEntries();
     void saveAllEntries();
@@ -82,6 +86,9 @@ private:
     std::unique_ptr<CatalogueNavigator> navigator;
     // What the list asks the user, shared with the windows it opens.
     std::shared_ptr<Prompts> prompts;
+    // The entry the pointer was last reported over, while it is over one.
+    QPersistentModelIndex hovered;
+    bool hovering = false;
     // Open, copy, delete and export of the entries' files.
     MediaFileActions fileActions;
 };

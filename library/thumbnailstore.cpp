@@ -19,9 +19,7 @@ QString ThumbnailStore::directory() const
 
 QString ThumbnailStore::sourceOf(const QString &mediaPath)
 {
-    if (MediaFile::isVideo(mediaPath))
-        return mediaPath.left(mediaPath.size() - 3) + QLatin1String("jpg");
-    return mediaPath;
+    return MediaFile::isVideo(mediaPath) ? MediaFile::stillOf(mediaPath) : mediaPath;
 }
 
 QString ThumbnailStore::pathFor(const QString &mediaPath) const

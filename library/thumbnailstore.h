@@ -28,8 +28,8 @@ public:
     bool make(const QString &mediaPath) const;
     // The stored thumbnail of mediaPath; null when there is none or it cannot be read.
     QImage load(const QString &mediaPath) const;
-    // Deletes the stored file named like mediaPath itself: a photo's thumbnail. A
-    // video's thumbnail is named after its still and stays.
+    // Deletes the stored file named like mediaPath itself: a photo's thumbnail, or for
+    // a video's still picture the video's.
     void removeNamedLike(const QString &mediaPath) const;
 
 private:

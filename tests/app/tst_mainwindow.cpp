@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -568,6 +569,43 @@ private slots:
         QCOMPARE(asked.at(1).parent, window.get());
         QCOMPARE(settings->photoDir, choose ? chosen.path() : photoBefore);
         QCOMPARE(settings->videoDir, choose ? chosen.path() : videoBefore);
+    }
+
+    void captureFolders_listWhatComesIntoThemAlsoAfterAnotherIsChosen()
+    {
+        GlobalSettings *settings = GlobalSettings::instance();
+        const QString staging = QDir::home().filePath("staging");
+        QVERIFY(QDir().mkpath(staging));
+        // Moved in whole, as a restore from the trash does.
+        const auto moveIn = [&](const QString &name, const QString &folder) {
+            const QString staged = staging + "/" + name;
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(Qt::cyan);
+            QFile file(staged);
+            // Kept for a while before, as a restored file is.
+            if (!picture.save(staged, "PNG") || !file.open(QIODevice::ReadWrite)
+                || !file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime)
+                || !QFile::rename(staged, folder + "/" + name))
+                qFatal("cannot move %s into %s", qPrintable(name), qPrintable(folder));
+            return folder + "/" + name;
+        };
+        const auto paths = [](PhotoView *list) { return list->catalogue()->paths(); };
+        QSignalSpy photosWatched(ui().PhotolistView->catalogue(), &MediaCatalogue::folderWatched);
+        QSignalSpy videosWatched(ui().VideolistView->catalogue(), &MediaCatalogue::folderWatched);
+        QTRY_VERIFY(photosWatched.count() == 1 && videosWatched.count() == 1);
+
+        const QString photo = moveIn("photo.png", settings->photoDir);
+        const QString video = moveIn("clip.mp4", settings->videoDir);
+        QTRY_COMPARE(paths(ui().PhotolistView), QStringList{photo});
+        QTRY_COMPARE(paths(ui().VideolistView), QStringList{video});
+
+        const QString chosen = QDir::home().filePath("chosen");
+        QVERIFY(QDir().mkpath(chosen));
+        prompts->answerExistingDirectory(chosen);
+        ui().actionPhotos_Directory->trigger();
+        QTRY_COMPARE(photosWatched.count(), 2);
+        const QString later = moveIn("later.png", chosen);
+        QTRY_COMPARE(paths(ui().PhotolistView), QStringList({photo, later}));
     }
 
     void windowsOpenedFromTheWindow_askThroughItsPrompts()

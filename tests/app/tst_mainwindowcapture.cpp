@@ -10,6 +10,7 @@
 #include "library/photoview.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/common/demowindow.h"
+#include "tests/common/listpointer.h"
 #include "tests/common/pixelstatistics.h"
 #include "tests/common/testenvironment.h"
 #include "tests/common/whiteruns.h"
@@ -474,6 +475,39 @@ private slots:
         // Video thumbnails are not previewed.
         emit ui().VideolistView->mouseInItem(photo);
         QVERIFY(!preview->isVisible());
+    }
+
+    void hover_ofAnEntryThatIsDeleted_returnsToTheLivePictureAndItsSize_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addRow("Delete") << "Delete";
+        QTest::addRow("Delete All") << "Delete All";
+    }
+
+    void hover_ofAnEntryThatIsDeleted_returnsToTheLivePictureAndItsSize()
+    {
+        QFETCH(QString, command);
+        connectCamera();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QDir().mkpath(photoDir());
+        const QString photo = photoDir() + "/big.jpg";
+        QImage picture(2592, 1944, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(photo));
+        PhotoView *list = ui().PhotolistView;
+        list->new_file(photo);
+        list->setCurrentIndex(list->QListView::model()->index(0, 0));
+
+        ListPointer::move(*list, ListPointer::centreOf(*list, 0));
+        QLabel *preview = window->hoverPreview();
+        QVERIFY(preview->isVisible());
+        QCOMPARE(window->sizeInfo()->text(), QString("2592*1944"));
+        ListPointer::runMenu(*list, ListPointer::centreOf(*list, 0), command);
+        QVERIFY(!QFile::exists(photo));
+        // At once, with the pointer still where the entry was.
+        QVERIFY(!preview->isVisible());
+        QCOMPARE(window->sizeInfo()->text(), QString("1280*1024"));
+        QVERIFY(shareOf(ui().frameLabel->grab().toImage(), Qt::darkGreen) < 0.5);
     }
 
     void timer_schedulesCaptureThroughTheWindowAndClose_data()

@@ -1,14 +1,17 @@
 #include "annotate/diagramscene.h"
 #include "annotate/previewwindow.h"
+#include "common/atomicfile.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
 #include "library/cataloguefile.h"
 #include "library/photoview.h"
 #include "library/player.h"
 #include "tests/common/fakeprompts.h"
+#include "tests/common/listpointer.h"
 #include "tests/common/testenvironment.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -95,6 +98,13 @@ private:
         return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
     }
 
+    // Whether two colours differ by no more than JPEG coding makes them.
+    static bool isNear(const QColor &shown, const QColor &wanted)
+    {
+        return qAbs(shown.red() - wanted.red()) < 16 && qAbs(shown.green() - wanted.green()) < 16
+            && qAbs(shown.blue() - wanted.blue()) < 16;
+    }
+
     static QStringList texts(PhotoView &view)
     {
         QStringList result;
@@ -110,53 +120,6 @@ private:
         for (const QString &path : view.catalogue()->paths())
             result << QFileInfo(path).fileName();
         return result;
-    }
-
-    static QStringList menuTexts(QMenu *menu)
-    {
-        QStringList result;
-        for (QAction *action : menu->actions())
-            result << action->text();
-        return result;
-    }
-
-    static void sendMove(PhotoView &view, const QPoint &pos)
-    {
-        QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &move);
-    }
-
-    static QPoint centreOf(PhotoView &view, int row)
-    {
-        return view.visualRect(view.QListView::model()->index(row, 0)).center();
-    }
-
-    // Opens the context menu at pos, chooses the entry with the given text (none for a
-    // text it does not offer) and returns the texts the menu offered. The menu is up
-    // once its own event loop runs, so the timer's one shot inside that loop finds it;
-    // the timer goes with this call, so it cannot fire later when no menu opened.
-    static QStringList runMenu(PhotoView &view, const QPoint &pos, const QString &choice)
-    {
-        QStringList offered;
-        QTimer chooser;
-        chooser.setSingleShot(true);
-        QObject::connect(&chooser, &QTimer::timeout, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            offered = menuTexts(menu);
-            for (QAction *action : menu->actions()) {
-                if (action->text() == choice) {
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
-            }
-            menu->close();
-        });
-        chooser.start(0);
-        view.ShowContextMenu(pos);
-        return offered;
     }
 
     // The preview windows open in the application.
@@ -370,10 +333,7 @@ private slots:
         for (int i = 0; i < 30; ++i) {
             QVERIFY(QFile::exists(thumbnailPath(QString("c%1.jpg").arg(i))));
             const QColor shown = iconColour(*view, i);
-            const QColor wanted = colours.at(i % 3);
-            QVERIFY2(qAbs(shown.red() - wanted.red()) < 16 && qAbs(shown.green() - wanted.green()) < 16
-                         && qAbs(shown.blue() - wanted.blue()) < 16,
-                     qPrintable(QString("entry %1 shows %2").arg(i).arg(shown.name())));
+            QVERIFY2(isNear(shown, colours.at(i % 3)), qPrintable(QString("entry %1 shows %2").arg(i).arg(shown.name())));
         }
     }
 
@@ -401,9 +361,9 @@ private slots:
         QSignalSpy in(view.get(), &PhotoView::mouseInItem);
         QSignalSpy out(view.get(), &PhotoView::mouseOutItem);
 
-        sendMove(*view, centreOf(*view, 1));
-        sendMove(*view, centreOf(*view, 1) + QPoint(1, 1));
-        sendMove(*view, centreOf(*view, 3));
+        ListPointer::move(*view, ListPointer::centreOf(*view, 1));
+        ListPointer::move(*view, ListPointer::centreOf(*view, 1) + QPoint(1, 1));
+        ListPointer::move(*view, ListPointer::centreOf(*view, 3));
         QCOMPARE(in.count(), 3);
         QCOMPARE(in.at(0).at(0).toString(), paths.at(1));
         QCOMPARE(in.at(1).at(0).toString(), paths.at(1));
@@ -412,13 +372,198 @@ private slots:
 
         const QPoint empty(view->viewport()->width() - 2, view->viewport()->height() - 2);
         QVERIFY(!view->indexAt(empty).isValid());
-        sendMove(*view, empty);
+        ListPointer::move(*view, empty);
         QCOMPARE(out.count(), 1);
 
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(view.get(), &leave);
         QCOMPARE(out.count(), 2);
         QCOMPARE(in.count(), 3);
+    }
+
+    void hover_entryThatLeavesTheList_reportsThePointerOut_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("commandRow");
+        QTest::addColumn<bool>("out");
+        QTest::addRow("Delete of the hovered entry") << "Delete" << 2 << true;
+        QTest::addRow("Delete of another entry") << "Delete" << 0 << false;
+        QTest::addRow("Delete All") << "Delete All" << 0 << true;
+        QTest::addRow("Delete key on the hovered entry") << "key" << 2 << true;
+        QTest::addRow("its file deleted on disk") << "disk" << 2 << true;
+    }
+
+    void hover_entryThatLeavesTheList_reportsThePointerOut()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, commandRow);
+        QFETCH(bool, out);
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        QSignalSpy watched(view->catalogue(), &MediaCatalogue::folderWatched);
+        view->catalogue()->watchFolder(media->path());
+        QTRY_COMPARE(watched.count(), 1);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->setCurrentIndex(view->QListView::model()->index(0, 0));
+        QSignalSpy reportedIn(view.get(), &PhotoView::mouseInItem);
+        QSignalSpy reportedOut(view.get(), &PhotoView::mouseOutItem);
+        ListPointer::move(*view, ListPointer::centreOf(*view, 2));
+        QCOMPARE(reportedIn.count(), 1);
+
+        if (command == "key") {
+            view->selectionModel()->select(view->QListView::model()->index(commandRow, 0), QItemSelectionModel::Select);
+            prompts->answerQuestion(true);
+            QTest::keyClick(view.get(), Qt::Key_Delete);
+        } else if (command == "disk") {
+            QVERIFY(QFile::remove(paths.at(commandRow)));
+            QTRY_COMPARE(view->catalogue()->rowCount(), 4);
+        } else {
+            ListPointer::runMenu(*view, ListPointer::centreOf(*view, commandRow), command);
+        }
+        QVERIFY(view->catalogue()->rowCount() < 5);
+        QCOMPARE(reportedOut.count(), out ? 1 : 0);
+        QCOMPARE(reportedIn.count(), 1);
+    }
+
+    // Sets the file's time stamp an hour back, as a file kept for a while has.
+    static void age(const QString &path)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    void watchedFolder_fileRestoredFromTheTrashComesBackAndOneDeletedLeaves()
+    {
+        auto view = makeView("PhotolistView");
+        const QStringList paths = fillFive(*view);
+        for (const QString &path : paths)
+            age(path);
+        QSignalSpy watched(view->catalogue(), &MediaCatalogue::folderWatched);
+        view->catalogue()->watchFolder(media->path());
+        QTRY_COMPARE(watched.count(), 1);
+
+        // Deleted in a file manager: the list lets it go.
+        QString inTrash;
+        QVERIFY(QFile::moveToTrash(paths.at(1), &inTrash));
+        QTRY_COMPARE_WITH_TIMEOUT(recordNames(*view), QStringList({"p0.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}), 2000);
+        QTRY_COMPARE(catalogueOnDisk(*view), QStringList({"p0.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+        // Restored from the trash: listed again, with its thumbnail.
+        QVERIFY(QFile::rename(inTrash, paths.at(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(recordNames(*view),
+                                  QStringList({"p0.jpg", "p2.jpg", "p3.jpg", "p4.jpg", "p1.jpg"}), 2000);
+        waitForThumbnails(*view);
+        QVERIFY(isNear(iconColour(*view, 4), Qt::blue));
+        QTRY_COMPARE(catalogueOnDisk(*view), QStringList({"p0.jpg", "p2.jpg", "p3.jpg", "p4.jpg", "p1.jpg"}));
+        // Taken out with the Delete key, the file stays on disk and off the list.
+        view->selectionModel()->select(view->QListView::model()->index(0, 0), QItemSelectionModel::Select);
+        prompts->answerQuestion(true);
+        QTest::keyClick(view.get(), Qt::Key_Delete);
+        QVERIFY(QFile::rename(paths.at(2), media->filePath("renamed.jpg")));
+        QTRY_COMPARE(recordNames(*view), QStringList({"p3.jpg", "p4.jpg", "p1.jpg", "renamed.jpg"}));
+    }
+
+    void watchedFolder_listsEachFileOnceAndOnlyWhenWhole()
+    {
+        auto view = makeView("PhotolistView");
+        QSignalSpy watched(view->catalogue(), &MediaCatalogue::folderWatched);
+        view->catalogue()->watchFolder(media->path());
+        QTRY_COMPARE(watched.count(), 1);
+
+        // A capture of the program's own, written through a temporary file and listed at once.
+        const QString own = media->filePath("own.jpg");
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(AtomicFile::writeImage(picture, own));
+        view->new_file(own);
+        // A picture copied in slowly: never listed while it grows.
+        QImage copiedPicture(640, 480, QImage::Format_RGB32);
+        copiedPicture.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && copiedPicture.save(&buffer, "PNG"));
+        QFile copy(media->filePath("copied.png"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        const int chunk = bytes.size() / 5 + 1;
+        for (int written = 0; written < bytes.size(); written += chunk) {
+            copy.write(bytes.mid(written, chunk));
+            copy.flush();
+            QTest::qWait(700);
+            if (written + chunk < bytes.size())
+                QCOMPARE(recordNames(*view), QStringList{"own.jpg"});
+        }
+        copy.close();
+        QTRY_COMPARE_WITH_TIMEOUT(recordNames(*view), QStringList({"own.jpg", "copied.png"}), 10000);
+        waitForThumbnails(*view);
+        const QImage thumbnail(thumbnailPath("copied.png"));
+        QCOMPARE(thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() - 1), QColor(Qt::red));
+        QCOMPARE(recordNames(*view), QStringList({"own.jpg", "copied.png"}));
+    }
+
+    void watchedFolder_ofPhotosAndVideosAlike_givesEachListItsKind()
+    {
+        auto photos = makeView("PhotolistView");
+        auto videos = makeView("VideolistView");
+        QSignalSpy photosWatched(photos->catalogue(), &MediaCatalogue::folderWatched);
+        QSignalSpy videosWatched(videos->catalogue(), &MediaCatalogue::folderWatched);
+        const QString folder = media->filePath("both");
+        QVERIFY(QDir().mkpath(folder));
+        photos->catalogue()->watchFolder(folder);
+        videos->catalogue()->watchFolder(folder);
+        QTRY_VERIFY(photosWatched.count() == 1 && videosWatched.count() == 1);
+
+        // Made elsewhere and moved in whole, as a restore from the trash does.
+        makeVideo("clip");
+        const QString shot = makePhoto("shot.png");
+        // A hidden file, and a crash-safe write's temporary file, are not listed.
+        QVERIFY(QFile::copy(shot, media->filePath(".hidden.jpg")));
+        QVERIFY(QFile::copy(shot, media->filePath("shot.jpg.Xa12bC")));
+        const QStringList moved = {shot, media->filePath(".hidden.jpg"), media->filePath("shot.jpg.Xa12bC"),
+                                   media->filePath("clip.mp4")};
+        for (const QString &path : moved) {
+            age(path);
+            QVERIFY(QFile::rename(path, folder + "/" + QFileInfo(path).fileName()));
+        }
+        QTRY_COMPARE(recordNames(*videos), QStringList{"clip.mp4"});
+        QTRY_COMPARE(recordNames(*photos), QStringList{"shot.png"});
+        waitForThumbnails(*videos);
+        QVERIFY(videos->QListView::model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+
+        // Its still picture, come after it, is the video's thumbnail and no photo.
+        age(media->filePath("clip.jpg"));
+        QVERIFY(QFile::rename(media->filePath("clip.jpg"), folder + "/clip.jpg"));
+        QTRY_VERIFY(isNear(iconColour(*videos, 0), Qt::red));
+        QTest::qWait(500);
+        QCOMPARE(recordNames(*photos), QStringList{"shot.png"});
+        QCOMPARE(recordNames(*videos), QStringList{"clip.mp4"});
+    }
+
+    void watchedFolder_thatGoesAway_keepsItsEntriesAndIsFollowedWhenBack()
+    {
+        const QString folder = media->filePath("disk");
+        const QStringList paths = {makePhoto("disk/a.jpg"), makePhoto("disk/b.jpg")};
+        auto view = makeView("PhotolistView");
+        for (const QString &path : paths)
+            view->new_file(path);
+        QSignalSpy watched(view->catalogue(), &MediaCatalogue::folderWatched);
+        view->catalogue()->watchFolder(folder);
+        QTRY_COMPARE(watched.count(), 1);
+
+        // As when the disk it lies on goes away with the folder and comes back: the
+        // entries stay, and the folder is followed again once it is back.
+        const QString kept = media->filePath("kept");
+        QVERIFY(QDir().mkpath(kept));
+        for (const QString &path : paths)
+            QVERIFY(QFile::copy(path, kept + "/" + QFileInfo(path).fileName()));
+        QVERIFY(QDir(folder).removeRecursively());
+        QTest::qWait(1500);
+        QCOMPARE(recordNames(*view), QStringList({"a.jpg", "b.jpg"}));
+        QVERIFY(QDir().rename(kept, folder));
+        QTest::qWait(2500);
+        QCOMPARE(recordNames(*view), QStringList({"a.jpg", "b.jpg"}));
+        QVERIFY(QFile::remove(paths.at(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(recordNames(*view), QStringList{"b.jpg"}, 5000);
     }
 
     void deleteKey_removesSelectedRowsOnlyAndKeepsFiles()
@@ -510,7 +655,7 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
-        QCOMPARE(runMenu(*view, centreOf(*view, 0), QString()), offered);
+        QCOMPARE(ListPointer::runMenu(*view, ListPointer::centreOf(*view, 0), QString()), offered);
     }
 
     void contextMenu_withoutCurrentEntry_offersNothing()
@@ -518,7 +663,7 @@ private slots:
         auto view = makeView("PhotolistView");
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        QCOMPARE(runMenu(*view, QPoint(5, 5), "Delete All"), QStringList());
+        QCOMPARE(ListPointer::runMenu(*view, QPoint(5, 5), "Delete All"), QStringList());
     }
 
     void contextMenu_onEmptySpace_entryCommandsDoNothing_data()
@@ -542,7 +687,7 @@ private slots:
         const QPoint empty(view->viewport()->width() - 2, view->viewport()->height() - 2);
         QVERIFY(!view->indexAt(empty).isValid());
 
-        QCOMPARE(runMenu(*view, empty, command).size(), 6);
+        QCOMPARE(ListPointer::runMenu(*view, empty, command).size(), 6);
         QCOMPARE(prompts->asked().size(), 0);
         QCOMPARE(view->catalogue()->rowCount(), 5);
         QVERIFY(QApplication::clipboard()->image().isNull());
@@ -558,7 +703,7 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
-        runMenu(*view, centreOf(*view, 3), "Delete");
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 3), "Delete");
         QCOMPARE(texts(*view), QStringList({"p0.jpg", "p1.jpg", "p2.jpg", "p4.jpg"}));
         QCOMPARE(recordNames(*view), QStringList({"p0.jpg", "p1.jpg", "p2.jpg", "p4.jpg"}));
         QVERIFY(!QFile::exists(paths.at(3)));
@@ -571,21 +716,46 @@ private slots:
         QVERIFY(QFile::exists(thumbnailPath("p2.jpg")));
     }
 
-    void contextDelete_ofVideo_keepsStillAndThumbnail()
+    void contextDelete_ofVideo_takesItsStillToTheTrashToo_data()
     {
-        const QString video = makeVideo("rec");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("withStill");
+        QTest::addRow("Delete") << "Delete" << true;
+        QTest::addRow("Delete All") << "Delete All" << true;
+        QTest::addRow("Delete, no still") << "Delete" << false;
+    }
+
+    void contextDelete_ofVideo_takesItsStillToTheTrashToo()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, withStill);
+        const QStringList videos = {makeVideo("rec"), makeVideo("other")};
+        if (!withStill)
+            QVERIFY(QFile::remove(media->filePath("rec.jpg")));
         auto view = makeView("VideolistView");
-        view->new_file(video);
+        for (const QString &video : videos)
+            view->new_file(video);
         waitForThumbnails(*view);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
-        runMenu(*view, centreOf(*view, 0), "Delete");
-        QVERIFY(view->catalogue()->rowCount() == 0);
-        QVERIFY(!QFile::exists(video));
-        QVERIFY(QFile::exists(trashedPath("rec.mp4")));
-        QVERIFY(QFile::exists(media->filePath("rec.jpg")));
-        QVERIFY(QFile::exists(thumbnailPath("rec.jpg")));
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 0), command);
+        const QStringList gone = command == "Delete" ? QStringList{"rec"} : QStringList{"rec", "other"};
+        QCOMPARE(view->catalogue()->rowCount(), 2 - gone.size());
+        // Both in the trash, so that restoring them brings the video back with its picture.
+        for (const QString &base : gone) {
+            QVERIFY(!QFile::exists(media->filePath(base + ".mp4")));
+            QVERIFY(QFile::exists(trashedPath(base + ".mp4")));
+            const bool still = withStill || base != "rec";
+            QCOMPARE(QFile::exists(trashedPath(base + ".jpg")), still);
+            QVERIFY(!QFile::exists(media->filePath(base + ".jpg")));
+            QVERIFY(!QFile::exists(thumbnailPath(base + ".jpg")));
+        }
+        QCOMPARE(prompts->asked().size(), 0);
+        if (command == "Delete") {
+            QVERIFY(QFile::exists(media->filePath("other.jpg")));
+            QVERIFY(QFile::exists(thumbnailPath("other.jpg")));
+        }
     }
 
     void contextDeleteAll_movesEveryFileToTheTrashWithoutAsking()
@@ -595,7 +765,7 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
-        runMenu(*view, centreOf(*view, 0), "Delete All");
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 0), "Delete All");
         QVERIFY(view->catalogue()->rowCount() == 0);
         QCOMPARE(view->QListView::model()->rowCount(), 0);
         QCOMPARE(prompts->asked().size(), 0);
@@ -631,7 +801,7 @@ private slots:
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
 
         prompts->answerQuestion(yes);
-        runMenu(*view, centreOf(*view, 1), command);
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 1), command);
         const QList<FakePrompts::Asked> asked = prompts->asked(Kind::Question);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().title, QString("Delete"));
@@ -654,7 +824,7 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
-        runMenu(*view, centreOf(*view, 1), "Copy");
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 1), "Copy");
         const QImage copied = QApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(80, 60));
         QCOMPARE(qGray(copied.pixel(40, 30)) < 20, true);
@@ -695,7 +865,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         prompts->answerSaveFileName(targetPath, filter);
-        runMenu(*view, centreOf(*view, 0), "Save as");
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 0), "Save as");
         QCOMPARE(prompts->asked().size(), 1);
         const FakePrompts::Asked dialog = prompts->asked().first();
         QCOMPARE(dialog.kind, Kind::SaveFileName);
@@ -724,7 +894,7 @@ private slots:
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         prompts->answerSaveFileName(avi);
         prompts->acknowledge(Kind::Warning);
-        runMenu(*view, centreOf(*view, 0), "Save as");
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 0), "Save as");
         QCOMPARE(prompts->asked(Kind::SaveFileName).size(), 1);
         QCOMPARE(prompts->asked().first().filter, QString("Movies (*.mp4)"));
         // Refused, and said so.
@@ -756,7 +926,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         prompts->answerSaveFileName(media->filePath(typed), "Movies (*.mp4)");
-        runMenu(*view, centreOf(*view, 0), "Save as");
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 0), "Save as");
         QFile copy(media->filePath(written));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), QByteArray("video bytes"));
@@ -785,7 +955,7 @@ private slots:
         view->setCurrentIndex(view->QListView::model()->index(0, 0));
         prompts->answerSaveFileName(media->filePath(target), filter);
         prompts->acknowledge(Kind::Warning);
-        runMenu(*view, centreOf(*view, 0), "Save as");
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 0), "Save as");
         const QString text = prompts->asked(Kind::Warning).first().text;
         QVERIFY2(text.contains(QDir::toNativeSeparators(media->filePath(target))), qPrintable(text));
         QVERIFY(!QFile::exists(media->filePath(target)));
@@ -814,7 +984,7 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
         prompts->answerExistingDirectory(target);
-        runMenu(*view, centreOf(*view, 4), "Save All");
+        ListPointer::runMenu(*view, ListPointer::centreOf(*view, 4), "Save All");
         QDesktopServices::unsetUrlHandler("file");
 
         QCOMPARE(prompts->asked(Kind::ExistingDirectory).size(), 1);
