@@ -1,4 +1,5 @@
 #include "capture/flatfield.h"
+#include "capture/flatfieldstage.h"
 #include "capture/flatfieldstore.h"
 #include "capture/frameaverager.h"
 #include "tests/capture/syntheticfield.h"
@@ -6,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -86,6 +90,50 @@ private slots:
         cv::Mat target;
         QVERIFY(!field.apply(other, target));
         QCOMPARE(cv::norm(other, target, cv::NORM_INF), 0.0);
+    }
+
+    // As a pipeline stage it corrects frames of its size in place, passes others, and
+    // takes a new correction, or none, while another thread runs frames through it.
+    void stage_correctsFramesOfItsSizeWhileReplaced()
+    {
+        cv::RNG rng(5);
+        const cv::Mat light = SyntheticField::illumination(frameSize, 0.7);
+        const cv::Mat blank = SyntheticField::blank(frameSize, 180.0);
+        const FlatField field = FlatField::fromBlankField(averagedField(blank, light, 3.0, rng));
+        FlatFieldStage stage;
+        const cv::Mat original = SyntheticField::frame(blank, light, 3.0, rng);
+
+        cv::Mat frame = original.clone();
+        stage.apply(frame);
+        QCOMPARE(cv::norm(frame, original, cv::NORM_INF), 0.0);
+        stage.setField(field);
+        QVERIFY(!stage.field().isNull());
+        stage.apply(frame);
+        QVERIFY(SyntheticField::cornerToCentre(frame) >= 0.97);
+        cv::Mat other(cv::Size(320, 240), CV_8UC3, cv::Scalar(50, 60, 70));
+        stage.apply(other);
+        QCOMPARE(other.at<cv::Vec3b>(0, 0), cv::Vec3b(50, 60, 70));
+        QCOMPARE(stage.correctedFrames(), qint64(1));
+        QCOMPARE(stage.passedFrames(), qint64(2));
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> wrong{0};
+        std::thread processing([&] {
+            cv::Mat corrected;
+            field.apply(original, corrected);
+            while (!stop) {
+                cv::Mat work = original.clone();
+                stage.apply(work);
+                // Either corrected whole or left whole, never half.
+                if (cv::norm(work, original, cv::NORM_INF) != 0.0 && cv::norm(work, corrected, cv::NORM_INF) != 0.0)
+                    ++wrong;
+            }
+        });
+        for (int i = 0; i < 200; ++i)
+            stage.setField(i % 2 ? field : FlatField());
+        stop = true;
+        processing.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     void calibration_refusesUnsuitableFields_data()
