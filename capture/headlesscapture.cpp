@@ -1,6 +1,7 @@
 #include "capture/headlesscapture.h"
 
 #include "capture/camerasession.h"
+#include "capture/timelapsesink.h"
 #include "capture/videorecorder.h"
 #include "common/globalsettings.h"
 #include "common/logcategories.h"
@@ -92,7 +93,9 @@ int HeadlessCapture::run()
         UnixSignalWatcher signalWatcher;
         connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, this, [this] {
             interrupted = true;
-            if (recordingRequested)
+            if (timeLapse)
+                endTimeLapse("interrupted");
+            else if (recordingRequested)
                 stopRecording();
             else
                 finish("interrupted before anything was saved");
@@ -114,6 +117,9 @@ int HeadlessCapture::run()
             encoderPrepared.wait();
         // Not at idle priority as in the window: on Linux that is SCHED_IDLE, which
         // starves the camera while the encoder keeps both cores busy.
+        // Attached before the frames flow, so the series starts with the first one.
+        if (!options.timeLapseFile.isEmpty())
+            startTimeLapse();
         session->start(QThread::InheritPriority, false);
         if (error.isEmpty())
             eventLoop.exec();
@@ -200,6 +206,8 @@ void HeadlessCapture::onFrame(const QImage &frame)
     if (frame.isNull() || !error.isEmpty() || !result.isEmpty() || !session->isOpen())
         return;
     frameSize = frame.size();
+    if (timeLapse)
+        return;
     if (!options.photoFile.isEmpty()) {
         QImageWriter writer(options.photoFile, "jpeg");
         writer.setQuality(95);
@@ -318,6 +326,10 @@ void HeadlessCapture::stopOnceDrained()
 {
     if (!session->isOpen() || !result.isEmpty() || !error.isEmpty())
         return;
+    if (timeLapse) {
+        endTimeLapse("the camera stopped delivering frames");
+        return;
+    }
     // The frames still queued are the source's last ones; they go into the file first.
     if (session->bufferedFrames() > 0) {
         QTimer::singleShot(10, this, &HeadlessCapture::stopOnceDrained);
@@ -338,6 +350,56 @@ void HeadlessCapture::stopOnceDrained()
                 finish("the camera stopped delivering frames; nothing was recorded");
         },
         Qt::QueuedConnection);
+}
+
+void HeadlessCapture::startTimeLapse()
+{
+    TimeLapseSink::Plan plan;
+    plan.fileName = options.timeLapseFile;
+    plan.intervalMs = std::max<qint64>(1, qRound64(options.timeLapseInterval * 1000.0));
+    plan.durationMs = qRound64(options.timeLapseSeconds * 1000.0);
+    timeLapse = std::make_shared<TimeLapseSink>(plan);
+    // The sink lives on this thread, so its reports come here queued.
+    connect(timeLapse.get(), &TimeLapseSink::completed, this, [this] { endTimeLapse(QString()); });
+    connect(timeLapse.get(), &TimeLapseSink::failed, this, [this](const QString &why) { endTimeLapse(why); });
+    connect(timeLapse.get(), &TimeLapseSink::streamLost, this,
+            [this] { endTimeLapse("the camera stopped delivering frames"); });
+    session->addSink(timeLapse);
+}
+
+void HeadlessCapture::endTimeLapse(const QString &why)
+{
+    if (!timeLapse || !result.isEmpty() || !error.isEmpty())
+        return;
+    // Removed first, so the sink writes nothing more while its file is finished.
+    session->removeSink(timeLapse.get());
+    const bool finished = timeLapse->finish();
+    const qint64 frames = timeLapse->framesTaken();
+    const TimeLapseSink::Plan &plan = timeLapse->plan();
+    const cv::Size size = timeLapse->frameSize();
+    const QString figures = QString("\"%1\": %2x%3, %4 frames, %5 s at %6 fps")
+                                .arg(plan.fileName)
+                                .arg(size.width)
+                                .arg(size.height)
+                                .arg(frames)
+                                .arg(frames / plan.playbackRate, 0, 'f', 2)
+                                .arg(plan.playbackRate);
+    const qint64 planned = TimeLapseSink::plannedFrames(plan.intervalMs, plan.durationMs);
+    // A series until stopped ends when it is interrupted; that is its end, not a failure.
+    const bool complete = why.isEmpty() || (planned == 0 && interrupted);
+    if (!finished)
+        finish(timeLapse->errorString());
+    else if (frames == 0)
+        finish(why.isEmpty() || interrupted ? QString("interrupted before anything was saved") : why);
+    else if (!complete)
+        finish(QString("%1 after %2%3 frames; the file holds what was taken: %4")
+                   .arg(why)
+                   .arg(frames)
+                   .arg(planned > 0 ? QString(" of %1").arg(planned) : QString())
+                   .arg(figures));
+    else
+        result = "Time-lapse " + figures;
+    finish(QString());
 }
 
 void HeadlessCapture::finish(const QString &failure)

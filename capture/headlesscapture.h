@@ -11,8 +11,9 @@
 
 class CameraSession;
 class QEventLoop;
+class TimeLapseSink;
 
-// A photo or a recording taken from the command line without a window, through
+// A photo, a recording or a time-lapse taken from the command line without a window, through
 // the same pipeline the window uses. Needs a running QCoreApplication.
 class HeadlessCapture : public QObject
 {
@@ -54,6 +55,11 @@ private:
     void stopOnceDrained();
     void startRecording();
     void stopRecording();
+    // Starts the time-lapse series of the options on the open pipeline.
+    void startTimeLapse();
+    // Ends the series (why, when it ended early; empty when it is complete), finishes
+    // its file and the run.
+    void endTimeLapse(const QString &why);
     // Stops the pipeline (finishing the file) if the recording has not ended some
     // seconds after delayMs from now.
     void finishPipelineAfter(qint64 delayMs);
@@ -61,6 +67,7 @@ private:
 
     CommandLineOptions options;
     CameraSession *session = nullptr;
+    std::shared_ptr<TimeLapseSink> timeLapse;
     QEventLoop *loop = nullptr;
     bool recordingRequested = false;
     bool stopRequested = false;

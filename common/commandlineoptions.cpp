@@ -63,12 +63,27 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
                 else
                     takeValue(&options.recordFile);
             }
+        } else if (arg == "--time-lapse") {
+            QString duration;
+            if (takeValue(&value) && takeValue(&duration)) {
+                bool intervalOk = false, durationOk = false;
+                options.timeLapseInterval = value.toDouble(&intervalOk);
+                options.timeLapseSeconds = duration.toDouble(&durationOk);
+                if (!intervalOk || options.timeLapseInterval <= 0.0)
+                    fail(QString("--time-lapse expects a positive interval in seconds, not \"%1\"").arg(value));
+                else if (!durationOk || options.timeLapseSeconds < 0.0)
+                    fail(QString("--time-lapse expects a duration in seconds (0: until stopped), not \"%1\"")
+                             .arg(duration));
+                else
+                    takeValue(&options.timeLapseFile);
+            }
         } else {
             fail(QString("unknown option \"%1\"").arg(arg));
         }
     }
-    if (!options.photoFile.isEmpty() && !options.recordFile.isEmpty())
-        fail("--photo and --record cannot be used together");
+    if (int(!options.photoFile.isEmpty()) + int(!options.recordFile.isEmpty()) + int(!options.timeLapseFile.isEmpty())
+        > 1)
+        fail("only one of --photo, --record and --time-lapse can be used at a time");
     if (options.demo && !options.cameraSource.isEmpty())
         fail("--demo and --camera-source cannot be used together");
     return options;
@@ -90,6 +105,10 @@ QString CommandLineOptions::helpText(const QString &programName)
         "Headless capture (no window):\n"
         "  --photo FILE               Save one JPEG of the next frame and exit.\n"
         "  --record SECONDS FILE      Record an MP4 for SECONDS and exit.\n"
+        "  --time-lapse INTERVAL DURATION FILE\n"
+        "                             Take a frame every INTERVAL seconds for DURATION\n"
+        "                             seconds (0: until interrupted) into an MP4 played\n"
+        "                             at 25 frames a second, and exit.\n"
         "  --resolution WxH           Ask the camera for this frame size.\n"
         "  --date-time                Stamp the date and time on the frames.\n"
         "  --verbose                  Also write the diagnostic messages to the error\n"

@@ -16,12 +16,15 @@ struct CommandLineOptions
     QString photoFile;            // headless capture: save one JPEG here
     QString recordFile;           // headless capture: record into this MP4
     double recordSeconds = 0.0;
+    QString timeLapseFile;        // headless capture: a time-lapse into this MP4
+    double timeLapseInterval = 0.0; // seconds between its frames
+    double timeLapseSeconds = 0.0;  // how long it runs; 0: until interrupted
     bool dateTime = false;        // headless capture: stamp date and time
     bool verbose = false;         // headless capture: also the diagnostic messages
     QString error;                // non-empty when the arguments could not be understood
 
-    // True when the run takes a photo or records without opening a window.
-    bool headless() const { return !photoFile.isEmpty() || !recordFile.isEmpty(); }
+    // True when the run takes a photo, records or takes a time-lapse without opening a window.
+    bool headless() const { return !photoFile.isEmpty() || !recordFile.isEmpty() || !timeLapseFile.isEmpty(); }
 
     // Parses the arguments (the first is the program name).
     static CommandLineOptions parse(const QStringList &arguments);

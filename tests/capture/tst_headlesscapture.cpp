@@ -439,6 +439,15 @@ private slots:
                            "video/x-raw,format=BGR ! appsink",
                            "--record", "5", "@DIR@/short.mp4"}
             << "the camera stopped delivering frames";
+        QTest::addRow("unwritable time-lapse")
+            << QStringList{"--demo", "--resolution", "640x480", "--time-lapse", "1", "2", "/nonexistent-folder/x.mp4"}
+            << "cannot write \"/nonexistent-folder/x.mp4\"";
+        QTest::addRow("time-lapse from a source that ends early")
+            << QStringList{"--camera-source",
+                           "videotestsrc num-buffers=40 ! video/x-raw,width=160,height=120 ! videoconvert ! "
+                           "video/x-raw,format=BGR ! appsink",
+                           "--time-lapse", "5", "60", "@DIR@/early.mp4"}
+            << "the camera stopped delivering frames";
     }
 
     void failures_printErrorAndExitNonZero()
@@ -487,6 +496,82 @@ private slots:
         for (const QString &line : {QString("Video writer opened: "), QString("Video finished: \"%1\"").arg(file),
                                     QString("Capture thread successfully stopped.")})
             QVERIFY2(run.err.contains(line), qPrintable(run.err));
+    }
+
+    // One frame per interval of the camera's clock, each one frame of the file at 25 fps.
+    void timeLapse_takesOneFramePerInterval_data()
+    {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<int>("frames");
+        QTest::addRow("every 0.2 s for 2 s") << "0.2" << "2" << 10;
+        QTest::addRow("every second for 3 s, stamped") << "1" << "3" << 3;
+    }
+
+    void timeLapse_takesOneFramePerInterval()
+    {
+        QFETCH(QString, interval);
+        QFETCH(QString, duration);
+        QFETCH(int, frames);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("series.mp4");
+        Brennic brennic;
+        const Run run = brennic.run(
+            {"--demo", "--resolution", "640x480", "--date-time", "--time-lapse", interval, duration, file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QString("Time-lapse \"%1\": 640x480, %2 frames, %3 s at 25 fps\n")
+                              .arg(file)
+                              .arg(frames)
+                              .arg(frames / 25.0, 0, 'f', 2));
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.codecName, QString("h264"));
+        QCOMPARE(media.frames, frames);
+        QVERIFY2(qAbs(media.duration - frames / 25.0) < 0.02, qPrintable(QString::number(media.duration)));
+    }
+
+    // Killed mid-series, the file plays every frame said to be written; a series until
+    // stopped ends with a finished file when it is asked to stop.
+    void timeLapse_endedMidSeries_playsFramesSoFar_data()
+    {
+        QTest::addColumn<bool>("kill");
+        QTest::addRow("SIGKILL") << true;
+        QTest::addRow("SIGTERM, until stopped") << false;
+    }
+
+    void timeLapse_endedMidSeries_playsFramesSoFar()
+    {
+        QFETCH(bool, kill);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("cut.mp4");
+        Brennic brennic;
+        brennic.start({"--demo", "--resolution", "640x480", "--time-lapse", "0.25", kill ? "60" : "0", file,
+                       "--verbose"});
+        QVERIFY(brennic.process.waitForStarted());
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += brennic.process.readAllStandardError()).contains("Time-lapse frame 4 written"),
+                                 20000);
+        const int said = log.count("Time-lapse frame ");
+        if (kill)
+            brennic.process.kill();
+        else
+            brennic.process.terminate();
+        const Run run = brennic.finish(20000);
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(media.codecName, QString("h264"));
+        if (kill) {
+            QCOMPARE(run.exitCode, -1);
+            // Frames written after the log was read may be there too.
+            QVERIFY2(media.frames >= said && media.frames <= said + 2, qPrintable(QString::number(media.frames)));
+        } else {
+            QCOMPARE(run.exitCode, 0);
+            static const QRegularExpression line("^Time-lapse \"(.+)\": 640x480, (\\d+) frames, ");
+            const QRegularExpressionMatch match = line.match(run.out);
+            QVERIFY2(match.hasMatch(), qPrintable(run.out));
+            QCOMPARE(media.frames, match.captured(2).toInt());
+            QVERIFY(media.frames >= said);
+        }
     }
 
     void terminate_duringRecording_leavesFinishedFile()
