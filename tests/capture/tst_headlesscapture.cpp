@@ -516,9 +516,14 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("series.mp4");
         Brennic brennic;
+        QElapsedTimer clock;
+        clock.start();
         const Run run = brennic.run(
             {"--demo", "--resolution", "640x480", "--date-time", "--time-lapse", interval, duration, file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        // The last frame is taken an interval before the end, not as soon as frames come.
+        QVERIFY2(clock.elapsed() >= qRound64((frames - 1) * interval.toDouble() * 1000.0),
+                 qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(run.out, QString("Time-lapse \"%1\": 640x480, %2 frames, %3 s at 25 fps\n")
                               .arg(file)
                               .arg(frames)
