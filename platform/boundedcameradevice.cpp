@@ -1,6 +1,6 @@
 #include "platform/boundedcameradevice.h"
 
-#include <QLoggingCategory>
+#include "platform/cameralog.h"
 
 #include <opencv2/core.hpp>
 
@@ -9,12 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-
-// The camera's diagnostics, under the name the rest of the program gives them (this
-// folder builds on no other, so it names the category itself).
-namespace {
-Q_LOGGING_CATEGORY(logCameraReader, "brennic.camera")
-} // namespace
 
 // What the caller and the reader share. The reader alone touches the camera;
 // the frame is handed over under the mutex while the reader is idle.
@@ -28,7 +22,7 @@ struct BoundedCameraDevice::Shared
     bool finished = false; // the reader has released the camera and ended
 
     std::unique_ptr<CameraDevice> camera;
-    cv::Mat frame;
+    RawFrame frame;
     bool frameRead = false;
     qint64 frameTimeMs = -1;
 
@@ -39,6 +33,7 @@ struct BoundedCameraDevice::Shared
     std::atomic<int> height{0};
     std::atomic<int> fourcc{0};
     std::atomic<double> fps{0.0};
+    std::atomic<qint64> damaged{0};
 
     // Takes what the camera reports after a job, so that callers never wait for it.
     void readBack()
@@ -49,6 +44,7 @@ struct BoundedCameraDevice::Shared
         height = camera ? camera->frameHeight() : 0;
         fourcc = camera ? camera->fourcc() : 0;
         fps = camera ? camera->framesPerSecond() : 0.0;
+        damaged = camera ? camera->damagedFrames() : 0;
     }
 };
 
@@ -71,7 +67,7 @@ void BoundedCameraDevice::readerLoop(std::shared_ptr<Shared> shared)
     // Released here, where it was used: a camera library may expect that, and a
     // reader abandoned in a stuck call gets here only once that call returns.
     shared->camera.reset();
-    shared->frame.release();
+    shared->frame = RawFrame();
     lock.lock();
     shared->finished = true;
     shared->changed.notify_all();
@@ -89,7 +85,7 @@ BoundedCameraDevice::BoundedCameraDevice(Opener opener, int setupWaitMs)
             shared.openError = shared.camera ? shared.camera->openError() : 0;
     });
     if (!waitIdle(setupWaitMs)) {
-        qCWarning(logCameraReader).noquote() << QString("Camera did not open within %1 ms.").arg(setupWaitMs);
+        qCWarning(logCameraDevice).noquote() << QString("Camera did not open within %1 ms.").arg(setupWaitMs);
         m_shared->openError = ETIMEDOUT;
     }
 }
@@ -105,7 +101,7 @@ BoundedCameraDevice::~BoundedCameraDevice()
     if (ended) {
         m_reader.join();
     } else {
-        qCWarning(logCameraReader) << "Camera reader abandoned: the camera library does not return.";
+        qCWarning(logCameraDevice) << "Camera reader abandoned: the camera library does not return.";
         m_reader.detach();
     }
 }
@@ -147,11 +143,31 @@ int BoundedCameraDevice::fourcc() const
 
 bool BoundedCameraDevice::read(cv::Mat &frame)
 {
+    RawFrame raw;
+    // A read left waiting by readRaw() may bring JPEG bytes, which are no picture.
+    if (!takeFrame(false, raw) || raw.bgr.empty())
+        return false;
+    frame = raw.bgr;
+    return true;
+}
+
+bool BoundedCameraDevice::readRaw(RawFrame &frame)
+{
+    return takeFrame(true, frame);
+}
+
+bool BoundedCameraDevice::takeFrame(bool raw, RawFrame &frame)
+{
     if (!m_shared->opened)
         return false;
     if (!m_readPending) {
-        m_readPending = post([](Shared &shared) {
-            shared.frameRead = shared.camera->read(shared.frame);
+        m_readPending = post([raw](Shared &shared) {
+            if (raw) {
+                shared.frameRead = shared.camera->readRaw(shared.frame);
+            } else {
+                shared.frame.jpeg.release();
+                shared.frameRead = shared.camera->read(shared.frame.bgr);
+            }
             shared.frameTimeMs = shared.frameRead ? shared.camera->lastFrameTimeMs() : -1;
             shared.readBack();
         });
@@ -183,6 +199,11 @@ qint64 BoundedCameraDevice::lastFrameTimeMs() const
 bool BoundedCameraDevice::hasEnded() const
 {
     return m_shared->ended;
+}
+
+qint64 BoundedCameraDevice::damagedFrames() const
+{
+    return m_shared->damaged;
 }
 
 int BoundedCameraDevice::openError() const

@@ -38,6 +38,9 @@ public:
     // Waits at most readWaitMs. A read that takes longer goes on, and the next
     // call waits for that same read rather than starting another.
     bool read(cv::Mat &frame) override;
+    // As read(), with the frame as the camera sent it.
+    bool readRaw(RawFrame &frame) override;
+    qint64 damagedFrames() const override;
     double framesPerSecond() const override;
     qint64 lastFrameTimeMs() const override;
     bool hasEnded() const override;
@@ -53,6 +56,9 @@ private:
     bool post(std::function<void(Shared &)> job);
     // Waits at most waitMs for the reader's current job; false when it goes on.
     bool waitIdle(int waitMs);
+    // Has the reader read a frame, raw or as a picture, or takes the one it was
+    // left reading; false when none came within readWaitMs.
+    bool takeFrame(bool raw, RawFrame &frame);
 
     std::shared_ptr<Shared> m_shared;
     std::thread m_reader;

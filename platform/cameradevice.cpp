@@ -2,6 +2,17 @@
 
 CameraDevice::~CameraDevice() = default;
 
+bool CameraDevice::readRaw(RawFrame &frame)
+{
+    frame.jpeg.release();
+    return read(frame.bgr);
+}
+
+qint64 CameraDevice::damagedFrames() const
+{
+    return 0;
+}
+
 double CameraDevice::framesPerSecond() const
 {
     return 0.0;

@@ -2,9 +2,7 @@
 
 #include <QtGlobal>
 
-namespace cv {
-class Mat;
-}
+#include <opencv2/core/mat.hpp>
 
 // One camera as the capture pipeline sees it: opened once, asked for a frame size,
 // read frame by frame. Implementations exist for V4L2 cameras, for video files or
@@ -13,6 +11,14 @@ class Mat;
 class CameraDevice
 {
 public:
+    // One frame as the camera sent it: the JPEG bytes of an MJPG camera, not yet
+    // decoded, or the picture as 8-bit BGR. Exactly one of the two is set.
+    struct RawFrame
+    {
+        cv::Mat jpeg; // one row of bytes, the frame's own
+        cv::Mat bgr;
+    };
+
     virtual ~CameraDevice();
 
     // True while the camera can deliver frames.
@@ -27,6 +33,12 @@ public:
     // Waits for the next frame and stores it as 8-bit BGR in frame. The picture
     // stays valid only until the next read. False when no frame came.
     virtual bool read(cv::Mat &frame) = 0;
+    // Waits for the next frame and stores it as the camera sent it, leaving a JPEG
+    // frame to be decoded where its uses are known; otherwise as read().
+    virtual bool readRaw(RawFrame &frame);
+    // Frames the camera sent damaged (cut short, corrupted) and that were dropped,
+    // since it opened. Safe from any thread.
+    virtual qint64 damagedFrames() const;
 
     // The frame rate the camera states for its current mode (0 when it states none,
     // and the rate has to be measured). Safe from any thread.

@@ -1,5 +1,6 @@
 #include "platform/v4l2cameradevice.h"
 
+#include "platform/cameralog.h"
 #include "platform/framebgr.h"
 #include "platform/monotonicclock.h"
 #include "platform/v4l2node.h"
@@ -88,17 +89,56 @@ int V4l2CameraDevice::fourcc() const
 
 bool V4l2CameraDevice::read(cv::Mat &frame)
 {
-    if (!m_capture.isOpened() || !m_capture.read(m_raw) || m_raw.empty())
+    if (!readRaw(m_frame))
         return false;
-    if (!FrameBgr::convert(m_raw, m_bgr))
+    if (m_frame.jpeg.empty()) {
+        frame = m_frame.bgr;
+        return true;
+    }
+    if (!m_decoder.decodeBgr(m_frame.jpeg, m_frame.bgr)) {
+        const qint64 damaged = ++m_damaged;
+        // Once, then rarely: a camera with a bad cable may send many.
+        if (damaged == 1 || damaged % 100 == 0)
+            qCDebug(logCameraDevice).noquote()
+                << QString("Damaged camera frame dropped (%1 so far): %2").arg(damaged).arg(m_decoder.errorString());
         return false;
+    }
+    frame = m_frame.bgr;
+    return true;
+}
+
+bool V4l2CameraDevice::readRaw(RawFrame &frame)
+{
+    if (!m_capture.isOpened())
+        return false;
+    if (m_jpegFrames) {
+        // A new buffer for every frame: the bytes handed out stay the frame's own.
+        m_raw = cv::Mat();
+        if (!m_capture.read(m_raw) || m_raw.empty())
+            return false;
+        frame.jpeg = m_raw.reshape(1, 1);
+        frame.bgr.release();
+    } else {
+        if (!m_capture.read(m_raw) || m_raw.empty() || !FrameBgr::convert(m_raw, frame.bgr))
+            return false;
+        frame.jpeg.release();
+    }
+    noteFrameTime();
+    return true;
+}
+
+void V4l2CameraDevice::noteFrameTime()
+{
     // The driver's time of the buffer (monotonic clock), when it looks like one:
     // a frame cannot come from the future, and one a second old is no live frame.
     const qint64 now = MonotonicClock::nowMs();
     const qint64 taken = static_cast<qint64>(m_capture.get(cv::CAP_PROP_POS_MSEC));
     m_lastFrameTimeMs = (taken <= now && taken > now - 1000) ? taken : -1;
-    frame = m_bgr;
-    return true;
+}
+
+qint64 V4l2CameraDevice::damagedFrames() const
+{
+    return m_damaged;
 }
 
 double V4l2CameraDevice::framesPerSecond() const
@@ -126,6 +166,9 @@ void V4l2CameraDevice::readBackFormat()
     m_width = static_cast<int>(m_capture.get(cv::CAP_PROP_FRAME_WIDTH));
     m_height = static_cast<int>(m_capture.get(cv::CAP_PROP_FRAME_HEIGHT));
     m_fourcc = static_cast<int>(m_capture.get(cv::CAP_PROP_FOURCC));
+    // Other formats keep the backend's conversion to BGR.
+    m_jpegFrames = m_fourcc == mjpg;
+    m_capture.set(cv::CAP_PROP_CONVERT_RGB, m_jpegFrames ? 0.0 : 1.0);
     // The frame interval the camera was set to, as its driver reports it.
     const double fps = m_capture.get(cv::CAP_PROP_FPS);
     m_fps = (fps > 0.0 && fps < 1000.0) ? fps : 0.0;

@@ -2,6 +2,7 @@
 
 #include "platform/cameradevice.h"
 #include "platform/cameramodes.h"
+#include "platform/jpegdecoder.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +16,9 @@
 // it (see CameraModes: MJPG wherever offered, because UVC microscopes deliver
 // their large frame sizes at full rate over USB 2.0 only in that format). A size
 // it does not list is asked for in MJPG, and the camera settles on its nearest.
+// MJPG frames come from the driver as the camera's JPEG bytes, untouched, so that
+// each is decoded once, as its uses need; a frame that does not decode whole is
+// dropped and counted.
 class V4l2CameraDevice : public CameraDevice
 {
 public:
@@ -25,7 +29,10 @@ public:
     int frameWidth() const override;
     int frameHeight() const override;
     int fourcc() const override;
+    // Decodes an MJPG frame at full size and full quality.
     bool read(cv::Mat &frame) override;
+    bool readRaw(RawFrame &frame) override;
+    qint64 damagedFrames() const override;
     double framesPerSecond() const override;
     qint64 lastFrameTimeMs() const override;
     int openError() const override;
@@ -39,12 +46,18 @@ public:
     static constexpr int frameWaitSeconds = 1;
 
 private:
+    // Reads back what the camera was set to, and has MJPG frames handed over undecoded.
     void readBackFormat();
+    // Notes when the frame just read was taken.
+    void noteFrameTime();
 
     cv::VideoCapture m_capture;
     QList<CameraModes::Mode> m_modes;
     cv::Mat m_raw;
-    cv::Mat m_bgr;
+    RawFrame m_frame;
+    JpegDecoder m_decoder;
+    bool m_jpegFrames = false; // the driver hands over the camera's JPEG bytes
+    std::atomic<qint64> m_damaged{0};
     std::atomic<int> m_width{0};
     std::atomic<int> m_height{0};
     std::atomic<int> m_fourcc{0};

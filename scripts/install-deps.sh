@@ -7,7 +7,7 @@ packages=(
   cmake g++ make ccache pkg-config
   qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev qt5-image-formats-plugins
   qttools5-dev-tools qttools5-dev qttranslations5-l10n
-  libopencv-dev libjpeg62-turbo-dev libavformat-dev libavcodec-dev libavutil-dev
+  libopencv-dev libjpeg62-turbo-dev libturbojpeg0-dev libavformat-dev libavcodec-dev libavutil-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools
   ffmpeg v4l-utils xvfb xauth imagemagick

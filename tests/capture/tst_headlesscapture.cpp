@@ -1,6 +1,7 @@
 #include "capture/headlesscapture.h"
 #include "capture/virtualcamera.h"
 #include "tests/capture/mediaprobe.h"
+#include "tests/common/picturesimilarity.h"
 #include "tests/common/testenvironment.h"
 
 #include <QElapsedTimer>
@@ -110,35 +111,6 @@ QList<cv::Mat> decodedLuma(const QString &video)
     return frames;
 }
 
-// The structural similarity of two grey pictures (Wang et al., 11x11 Gaussian window).
-double ssim(const cv::Mat &a, const cv::Mat &b)
-{
-    const double c1 = 6.5025;
-    const double c2 = 58.5225;
-    cv::Mat x;
-    cv::Mat y;
-    a.convertTo(x, CV_32F);
-    b.convertTo(y, CV_32F);
-    const auto blur = [](const cv::Mat &in) {
-        cv::Mat out;
-        cv::GaussianBlur(in, out, cv::Size(11, 11), 1.5);
-        return out;
-    };
-    const cv::Mat mx = blur(x);
-    const cv::Mat my = blur(y);
-    const cv::Mat mxy = mx.mul(my);
-    const cv::Mat mxx = mx.mul(mx);
-    const cv::Mat myy = my.mul(my);
-    const cv::Mat sxx = blur(x.mul(x)) - mxx;
-    const cv::Mat syy = blur(y.mul(y)) - myy;
-    const cv::Mat sxy = blur(x.mul(y)) - mxy;
-    cv::Mat numerator = (2 * mxy + c1).mul(2 * sxy + c2);
-    cv::Mat denominator = (mxx + myy + c1).mul(sxx + syy + c2);
-    cv::Mat map;
-    cv::divide(numerator, denominator, map);
-    return cv::mean(map)[0];
-}
-
 // Mean SSIM of video against its source, each frame against the source frame it
 // shows: on a busy machine a frame may be late and its slot show the one before.
 double meanSsim(const QString &video, const QString &source)
@@ -160,7 +132,7 @@ double meanSsim(const QString &video, const QString &source)
         }
         if (best < 0)
             return -1.0;
-        sum += ssim(recorded.at(i), original.at(best));
+        sum += PictureSimilarity::ssim(recorded.at(i), original.at(best));
     }
     return sum / recorded.size();
 }

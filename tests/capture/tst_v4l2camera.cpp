@@ -2,11 +2,13 @@
 // detection in the sysfs tree the camera writes, the capture node opened by
 // OpenCV's own V4L2 backend, each size taken in the format and at the rate
 // chosen for it (a size the camera does not list: the nearest in MJPG), and the
-// camera's frames decoded.
+// camera's frames decoded, and damaged frames dropped.
 
 #include "capture/cameradetection.h"
 #include "capture/headlesscapture.h"
 #include "capture/specimen.h"
+#include "platform/boundedcameradevice.h"
+#include "platform/jpegdecoder.h"
 #include "platform/sysfsdeviceregistry.h"
 #include "platform/v4l2cameradevice.h"
 #include "tests/v4l2/cameradescription.h"
@@ -87,6 +89,9 @@ private slots:
                      .isEmpty());
         // One whose node the user may read but not write, as OpenCV opens it.
         QVERIFY(!V4l2TestCamera::writeVariant("type1", "readonly", "access read", scratch.path()).isEmpty());
+        // Ones whose every third frame comes damaged.
+        QVERIFY(!V4l2TestCamera::writeVariant("type1", "truncating", "damage truncated 3", scratch.path()).isEmpty());
+        QVERIFY(!V4l2TestCamera::writeVariant("type1", "corrupting", "damage corrupted 3", scratch.path()).isEmpty());
     }
 
     void cleanupTestCase()
@@ -273,6 +278,88 @@ private slots:
         QVERIFY(read);
         QCOMPARE(QSize(frame.cols, frame.rows), size);
         QCOMPARE(frame.type(), CV_8UC3);
+    }
+
+    void damagedFrames_droppedAndCountedWhileFramesGoOn_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addRow("cut short") << "truncating";
+        QTest::addRow("garbled") << "corrupting";
+    }
+
+    void damagedFrames_droppedAndCountedWhileFramesGoOn()
+    {
+        QFETCH(QString, camera);
+        QVERIFY(plugIn({camera}));
+        const QSize size(640, 480);
+        const int fps = 30;
+        // Read through the bounded reader, as the program reads, which passes the count on.
+        BoundedCameraDevice device(
+            [] { return std::unique_ptr<CameraDevice>(new V4l2CameraDevice(0)); }, 5000);
+        QVERIFY(device.isOpened());
+        device.requestFrameSize(size.width(), size.height());
+        QCOMPARE(QSize(device.frameWidth(), device.frameHeight()), size);
+
+        // Every third frame of the stream is damaged: the intact ones come, and
+        // the damaged ones among them are counted. (The backend may leave the
+        // stream's first frame or two out, so where the run starts is not known.)
+        std::vector<cv::Mat> intact;
+        for (int attempt = 0; attempt < 100 && intact.size() < 12; ++attempt) {
+            cv::Mat frame;
+            if (device.read(frame))
+                intact.push_back(frame.clone());
+        }
+        QCOMPARE(int(intact.size()), 12);
+        const qint64 damaged = device.damagedFrames();
+        QVERIFY2(std::abs(3 * damaged - (12 + damaged)) <= 2, qPrintable(QString::number(damaged)));
+        for (const cv::Mat &frame : intact) {
+            QCOMPARE(QSize(frame.cols, frame.rows), size);
+            QVERIFY2(bestSpecimenMatch(frame, 2.0, fps) > 30, "a frame not decoded whole");
+        }
+    }
+
+    void mjpgFrames_handedOverAsTheCamerasBytes()
+    {
+        QVERIFY(plugIn({"type1"}));
+        BoundedCameraDevice device(
+            [] { return std::unique_ptr<CameraDevice>(new V4l2CameraDevice(0)); }, 5000);
+        QVERIFY(device.isOpened());
+        device.requestFrameSize(1280, 720);
+        CameraDevice::RawFrame first;
+        bool read = false;
+        for (int attempt = 0; attempt < 10 && !read; ++attempt)
+            read = device.readRaw(first);
+        QVERIFY(read);
+        CameraDevice::RawFrame second;
+        QVERIFY(device.readRaw(second));
+
+        // Each frame keeps its own bytes: a JPEG of the camera's size, which
+        // decodes to the camera's picture.
+        for (const CameraDevice::RawFrame *frame : {&first, &second}) {
+            QVERIFY(frame->bgr.empty());
+            QCOMPARE(frame->jpeg.rows, 1);
+            QVERIFY(frame->jpeg.data != nullptr && frame->jpeg.data[0] == 0xff && frame->jpeg.data[1] == 0xd8);
+            JpegDecoder decoder;
+            cv::Mat picture;
+            QVERIFY2(decoder.decodeBgr(frame->jpeg, picture), qPrintable(decoder.errorString()));
+            QCOMPARE(QSize(picture.cols, picture.rows), QSize(1280, 720));
+            QVERIFY2(bestSpecimenMatch(picture, 2.0, 30) > 30, "not the specimen's picture");
+        }
+        QVERIFY(first.jpeg.data != second.jpeg.data);
+
+        // A camera of uncompressed frames hands over its picture.
+        QVERIFY(plugIn({"genericyuyv"}));
+        BoundedCameraDevice yuyv([] { return std::unique_ptr<CameraDevice>(new V4l2CameraDevice(0)); }, 5000);
+        QVERIFY(yuyv.isOpened());
+        yuyv.requestFrameSize(640, 480);
+        CameraDevice::RawFrame frame;
+        read = false;
+        for (int attempt = 0; attempt < 10 && !read; ++attempt)
+            read = yuyv.readRaw(frame);
+        QVERIFY(read);
+        QVERIFY(frame.jpeg.empty());
+        QCOMPARE(QSize(frame.bgr.cols, frame.bgr.rows), QSize(640, 480));
+        QCOMPARE(frame.bgr.type(), CV_8UC3);
     }
 
     void permissionDenied_saysWhatToDo()

@@ -205,6 +205,10 @@ std::optional<CameraDescription> CameraDescription::parse(const std::string &tex
             if (!parseInt(words[1], 1, 60, &number))
                 return fail("loop-seconds wants 1..60");
             camera.loopSeconds = double(number);
+        } else if (key == "damage" && count == 3) {
+            if ((words[1] != "truncated" && words[1] != "corrupted") || !parseInt(words[2], 1, 100000, &number))
+                return fail("damage wants truncated or corrupted and every how many frames");
+            (words[1] == "truncated" ? camera.truncateEvery : camera.corruptEvery) = int(number);
         } else if (key == "format" && count == 2) {
             const std::string &name = words[1];
             if (name != "MJPG" && name != "YUYV")

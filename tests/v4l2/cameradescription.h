@@ -21,6 +21,9 @@
 //   access read-write              or read (open for writing fails), or none
 //   jpeg-quality 85                quality of the MJPG frames
 //   loop-seconds 2                 the specimen's drift repeats after this long
+//   damage truncated 30            every 30th frame a stream sends is cut short (a USB transfer
+//                                  that ended early); or: damage corrupted N, a
+//                                  stretch of its picture data garbled (MJPG only)
 //   format MJPG                    a pixel format (MJPG or YUYV), then its sizes:
 //     size 1280x720 30 15          frame size and its rates in frames per second
 //   control brightness min=-64 max=64 step=1 default=0 [value=N]
@@ -112,6 +115,8 @@ public:
     Access access = Access::ReadWrite;
     int jpegQuality = 85;
     double loopSeconds = 2.0;
+    int truncateEvery = 0; // 0: no frame is cut short
+    int corruptEvery = 0;  // 0: no frame is garbled
     std::vector<Format> formats;
     std::vector<Control> controls; // ordered by id
 };

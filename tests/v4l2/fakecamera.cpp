@@ -43,6 +43,29 @@ uint32_t imageSize(int width, int height)
     return uint32_t(width) * uint32_t(height) * 2;
 }
 
+// Damages the JPEG frame of size bytes at data as the description asks for the
+// frame delivered as number (counted from 1); returns its new size.
+size_t damage(const CameraDescription &description, uint64_t number, uint8_t *data, size_t size)
+{
+    const auto every = [number](int period) { return period > 0 && number % uint64_t(period) == 0; };
+    if (every(description.truncateEvery))
+        return size / 2;
+    if (every(description.corruptEvery) && size > 256) {
+        // Garbled bytes in the middle of the picture data, among them a marker,
+        // which no intact stretch of picture data holds.
+        uint32_t state = 2463534242u;
+        for (size_t i = size / 2; i < size / 2 + 64; ++i) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            data[i] = uint8_t(state);
+        }
+        data[size / 2 + 8] = 0xff;
+        data[size / 2 + 9] = 0xd3;
+    }
+    return size;
+}
+
 template<size_t N>
 void copyText(uint8_t (&target)[N], const std::string &text)
 {
@@ -462,6 +485,7 @@ void FakeCamera::generate()
 
     const Clock::duration period = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / fps;
     const Clock::time_point start = Clock::now();
+    uint64_t streamDelivered = 0;
     for (int64_t sequence = 0;; ++sequence) {
         const std::vector<uint8_t> &bytes = m_source->frame(sequence);
         lock.lock();
@@ -478,6 +502,9 @@ void FakeCamera::generate()
             const size_t size = std::min<size_t>(bytes.size(), imageSize(width, height));
             std::memcpy(buffer.memory->data, bytes.data(), size);
             buffer.bytesUsed = uint32_t(size);
+            if (fourcc == V4L2_PIX_FMT_MJPEG)
+                buffer.bytesUsed = uint32_t(damage(m_description, ++streamDelivered,
+                                                   static_cast<uint8_t *>(buffer.memory->data), size));
             buffer.error = size < bytes.size();
             buffer.sequence = uint32_t(sequence);
             timespec now = {};
