@@ -103,8 +103,42 @@ bool VideoRecorder::isOpened() const
 
 void VideoRecorder::write(const cv::Mat &frame, qint64 capturedAtMs)
 {
-    if (!isOpened() || frame.empty())
+    if (!isOpened() || frame.empty() || !takeSlot(capturedAtMs))
         return;
+    const cv::Mat &picture = fitToFile(frame);
+    if (openWriter == Writer::GStreamer)
+        cv::cvtColor(picture, converted, cv::COLOR_BGR2YUV_I420);
+    else
+        picture.copyTo(converted);
+    held = converted;
+    appendHeld();
+}
+
+void VideoRecorder::writeI420(const cv::Mat &planes, qint64 capturedAtMs)
+{
+    if (!isOpened() || planes.empty())
+        return;
+    if (planes.type() != CV_8UC1 || planes.rows % 3 != 0 || planes.cols % 2 != 0)
+        return;
+    if (!takesI420(cv::Size(planes.cols, planes.rows * 2 / 3))) {
+        // The FFmpeg writer takes BGR, and a picture of another size is fitted as BGR.
+        cv::cvtColor(planes, unpacked, cv::COLOR_YUV2BGR_I420);
+        write(unpacked, capturedAtMs);
+        return;
+    }
+    if (!takeSlot(capturedAtMs))
+        return;
+    held = planes;
+    appendHeld();
+}
+
+bool VideoRecorder::takesI420(const cv::Size &frameSize) const
+{
+    return openWriter == Writer::GStreamer && frameSize == size;
+}
+
+bool VideoRecorder::takeSlot(qint64 capturedAtMs)
+{
     if (capturedAtMs < 0)
         capturedAtMs = MonotonicClock::nowMs();
     if (written == 0)
@@ -119,16 +153,16 @@ void VideoRecorder::write(const cv::Mat &frame, qint64 capturedAtMs)
         due = written + 1;
     if (due <= written) {
         ++skipped;
-        return;
+        return false;
     }
     // The slots that no frame reached showed the previous picture.
     for (; written < due - 1; ++written)
         videoWriter.write(held);
-    const cv::Mat &picture = fitToFile(frame);
-    if (openWriter == Writer::GStreamer)
-        cv::cvtColor(picture, held, cv::COLOR_BGR2YUV_I420);
-    else
-        picture.copyTo(held);
+    return true;
+}
+
+void VideoRecorder::appendHeld()
+{
     ++distinct;
     videoWriter.write(held);
     ++written;
@@ -147,6 +181,8 @@ void VideoRecorder::release()
     closeFile();
     openWriter = Writer::None;
     held.release();
+    converted.release();
+    unpacked.release();
     cropped.release();
     fitted.release();
 }

@@ -41,6 +41,14 @@ public:
     // out when its slot is already filled. Frames of another size are scaled into
     // the file's size keeping their aspect (black borders).
     void write(const cv::Mat &frame, qint64 capturedAtMs = -1);
+    // As write(), for a picture given as I420: one 8-bit plane of width x 1.5
+    // height, Y then U then V (see JpegDecoder::decodeI420). A picture of the
+    // file's size goes to the encoder as it is, without a colour conversion; the
+    // recorder keeps it for the slots after it, so it must stay unchanged.
+    void writeI420(const cv::Mat &planes, qint64 capturedAtMs = -1);
+    // True when I420 planes of frameSize go to the encoder as they are; the FFmpeg
+    // writer takes BGR, which planes are turned into at some loss of colour detail.
+    bool takesI420(const cv::Size &frameSize) const;
     // Finishes the file (writes its index) and closes it; nothing when none is open.
     void release();
 
@@ -79,6 +87,11 @@ private:
     // frame at the file's size: cropped by an odd last row or column, otherwise
     // scaled to fit inside it with black borders.
     const cv::Mat &fitToFile(const cv::Mat &frame);
+    // Makes room for a frame taken capturedAtMs: repeats the previous picture in
+    // the slots before its own; false when its slot is already filled.
+    bool takeSlot(qint64 capturedAtMs);
+    // Appends held, the picture of the slot taken.
+    void appendHeld();
     bool openGStreamer(const cv::Size &frameSize);
     bool openFFmpeg(const cv::Size &frameSize);
     void closeFile();
@@ -91,8 +104,12 @@ private:
     cv::Size size;
     double fps = 0.0;
     qint64 firstFrameAtMs = 0;
-    // The last picture appended, as the writer takes it, for the slots after it.
+    // The last picture appended, as the writer takes it, for the slots after it:
+    // converted, or the planes a caller gave.
     cv::Mat held;
+    cv::Mat converted;
+    // An I420 picture the file cannot take as it is, as BGR.
+    cv::Mat unpacked;
     // Views of a frame with an odd last row or column, and frames of another size
     // scaled into the file's.
     cv::Mat cropped;

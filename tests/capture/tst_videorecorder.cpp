@@ -1,5 +1,8 @@
 #include "capture/videorecorder.h"
+#include "platform/jpegdecoder.h"
 #include "tests/capture/mediaprobe.h"
+#include "tests/common/detailedpicture.h"
+#include "tests/common/picturesimilarity.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -8,7 +11,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <turbojpeg.h>
+
 #include <future>
+#include <vector>
 
 namespace {
 
@@ -23,6 +29,40 @@ void record(VideoRecorder &recorder, const cv::Size &size, int count)
         if (i + 1 < count)
             QThread::msleep(intervalMs);
     }
+}
+
+// How the frames of a video match the pictures they were made from.
+struct Likeness
+{
+    double ssim = -1.0; // mean SSIM, -1 when the frame counts differ
+    // The mean difference in grey levels, without the finest detail: levels and
+    // colours, which SSIM hardly weighs on a detailed picture.
+    double toneDifference = 0.0;
+};
+
+Likeness likeness(const QString &video, const std::vector<cv::Mat> &pictures)
+{
+    cv::VideoCapture capture(video.toStdString(), cv::CAP_FFMPEG);
+    Likeness result;
+    double ssim = 0.0;
+    size_t count = 0;
+    cv::Mat frame;
+    while (capture.read(frame)) {
+        if (count >= pictures.size())
+            return Likeness();
+        const cv::Mat &picture = pictures[count++];
+        ssim += PictureSimilarity::ssim(frame, picture);
+        cv::Mat smoothFrame;
+        cv::Mat smoothPicture;
+        cv::GaussianBlur(frame, smoothFrame, cv::Size(9, 9), 3.0);
+        cv::GaussianBlur(picture, smoothPicture, cv::Size(9, 9), 3.0);
+        result.toneDifference += cv::norm(smoothFrame, smoothPicture, cv::NORM_L1) / double(picture.total() * 3);
+    }
+    if (count != pictures.size())
+        return Likeness();
+    result.ssim = ssim / double(count);
+    result.toneDifference /= double(count);
+    return result;
 }
 
 } // namespace
@@ -256,6 +296,76 @@ private slots:
         cv::erode(border, border, cv::Mat(), cv::Point(-1, -1), 3);
         cv::minMaxLoc(border, nullptr, &brightest);
         QVERIFY2(brightest < 40, qPrintable(QString::number(brightest)));
+    }
+
+    // A camera's JPEG frames go to the encoder as the planes they hold, without a
+    // detour through BGR, and the recording looks as good as one made from BGR.
+    void i420Planes_recordAsWellAsBgrPictures_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("asTheyAre");
+        QTest::addColumn<double>("tolerance");     // of the SSIM
+        QTest::addColumn<double>("toneTolerance"); // of the tone difference, in grey levels
+        QTest::addRow("GStreamer, planes as they are") << int(VideoRecorder::WriterChoice::GStreamerOnly) << true
+                                                       << 0.005 << 0.5;
+        // The fallback writer takes BGR: the planes are made BGR at some loss of colour detail.
+        QTest::addRow("FFmpeg, planes made BGR") << int(VideoRecorder::WriterChoice::FFmpegOnly) << false << 0.02
+                                                 << 1.0;
+    }
+
+    void i420Planes_recordAsWellAsBgrPictures()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, asTheyAre);
+        QFETCH(double, tolerance);
+        QFETCH(double, toneTolerance);
+        const cv::Size size(640, 480);
+        const int count = 15;
+        const double fps = 30.0;
+        // A detailed, noisy specimen drifting across the field, as the camera sends it.
+        const cv::Mat slide = DetailedPicture::make(cv::Size(size.width + 2 * count, size.height));
+        std::vector<cv::Mat> frames;
+        std::vector<cv::Mat> shown;
+        JpegDecoder decoder;
+        for (int i = 0; i < count; ++i) {
+            frames.push_back(DetailedPicture::jpeg(slide(cv::Rect(cv::Point(2 * i, 0), size)).clone(), TJSAMP_422));
+            cv::Mat picture;
+            QVERIFY(decoder.decodeBgr(frames.back(), picture));
+            shown.push_back(picture);
+        }
+
+        QTemporaryDir dir;
+        Likeness similarity[2];
+        for (const bool planes : {false, true}) {
+            const QString file = dir.filePath(planes ? "planes.mp4" : "bgr.mp4");
+            VideoRecorder recorder;
+            QVERIFY(recorder.open(file, size, fps, VideoRecorder::WriterChoice(choice)));
+            QCOMPARE(recorder.takesI420(size), asTheyAre);
+            for (int i = 0; i < count; ++i) {
+                const qint64 takenMs = 1000 + qint64(i * 1000 / fps);
+                cv::Mat picture;
+                if (planes) {
+                    QVERIFY(decoder.decodeI420(frames[size_t(i)], picture));
+                    recorder.writeI420(picture, takenMs);
+                } else {
+                    QVERIFY(decoder.decodeBgr(frames[size_t(i)], picture));
+                    recorder.write(picture, takenMs);
+                }
+            }
+            QCOMPARE(recorder.distinctFrames(), qint64(count));
+            recorder.release();
+            QCOMPARE(MediaProbe::probe(file).frames, count);
+            similarity[planes] = likeness(file, shown);
+            QVERIFY2(similarity[planes].ssim > 0.8, qPrintable(QString::number(similarity[planes].ssim)));
+        }
+        const QString figures = QString("SSIM planes %1, BGR %2; tones differ by %3, %4")
+                                    .arg(similarity[true].ssim)
+                                    .arg(similarity[false].ssim)
+                                    .arg(similarity[true].toneDifference)
+                                    .arg(similarity[false].toneDifference);
+        QVERIFY2(similarity[true].ssim >= similarity[false].ssim - tolerance, qPrintable(figures));
+        QVERIFY2(similarity[true].toneDifference <= similarity[false].toneDifference + toneTolerance,
+                 qPrintable(figures));
     }
 
     void colours_surviveEncoding()
