@@ -1,9 +1,10 @@
 #include "annotate/drawingproperty.h"
 
+#include "common/atomicfile.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -297,18 +298,12 @@ void readPenStyleFile(const QString &path, DrawingProperty &lineProperty,
 
 bool writePenStyleFile(const QString &path, const DrawingProperty &lineProperty,
                        const DrawingProperty &measureProperty,
-                       const DrawingProperty &textProperty)
+                       const DrawingProperty &textProperty, QString *reason)
 {
     // Written beside the old file and renamed over it, so that a full disk leaves
     // the old styles in place rather than a cut-off file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out << lineProperty << measureProperty << textProperty;
-    if (out.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(bytes, path, reason);
 }

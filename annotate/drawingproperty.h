@@ -42,7 +42,8 @@ void readPenStyleFile(const QString &path, DrawingProperty &lineProperty,
 
 // Writes the three records to the pen style file at path, replacing its content as a
 // whole (the old file stays when the new one cannot be written completely).
-// Returns false when the file cannot be written; callers may ignore that.
+// Returns false, with the reason in *reason when given, when the file cannot be
+// written; callers may ignore that.
 bool writePenStyleFile(const QString &path, const DrawingProperty &lineProperty,
                        const DrawingProperty &measureProperty,
-                       const DrawingProperty &textProperty);
+                       const DrawingProperty &textProperty, QString *reason = nullptr);

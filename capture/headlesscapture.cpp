@@ -3,6 +3,7 @@
 #include "capture/camerasession.h"
 #include "capture/timelapsesink.h"
 #include "capture/videorecorder.h"
+#include "common/atomicfile.h"
 #include "common/globalsettings.h"
 #include "common/logcategories.h"
 #include "platform/monotonicclock.h"
@@ -11,8 +12,8 @@
 
 #include <QDebug>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QTimer>
 
 #include <opencv2/core/utils/logger.hpp>
@@ -40,6 +41,8 @@ HeadlessCapture::HeadlessCapture(const CommandLineOptions &options, const Camera
 {
     connect(session, &CameraSession::newFrame, this, &HeadlessCapture::onFrame);
     connect(session, &CameraSession::captureStatus, this, &HeadlessCapture::onCaptureStatus);
+    connect(session, &CameraSession::recordingInterrupted, this,
+            [this](const QString &, const QString &reason) { writeFailure = reason; });
 }
 
 HeadlessCapture::~HeadlessCapture() = default;
@@ -209,10 +212,10 @@ void HeadlessCapture::onFrame(const QImage &frame)
     if (timeLapse)
         return;
     if (!options.photoFile.isEmpty()) {
-        QImageWriter writer(options.photoFile, "jpeg");
-        writer.setQuality(95);
-        if (!writer.write(frame)) {
-            finish(QString("cannot write \"%1\": %2").arg(options.photoFile, writer.errorString()));
+        // Through a temporary file: a full disk leaves no empty photo, and says so.
+        QString reason;
+        if (!AtomicFile::writeImage(frame, options.photoFile, 95, &reason, "jpeg")) {
+            finish(QString("cannot write \"%1\": %2").arg(options.photoFile, reason));
             return;
         }
         result = QString("Photo \"%1\": %2x%3, 1 frame, 0.00 s")
@@ -279,7 +282,16 @@ void HeadlessCapture::onCaptureStatus(const QString &fileName, int status)
                                     .arg(recorded.seconds, 0, 'f', 2)
                                     .arg(recorded.framesPerSecond)
                                     .arg(rateMeasured ? " (measured)" : "");
-        if (recorded.frames == 0)
+        // A file the disk took nothing of is gone; one it filled up holds what came before.
+        if (!writeFailure.isEmpty() && !QFile::exists(fileName))
+            finish(QString("cannot write \"%1\": %2").arg(fileName, writeFailure));
+        else if (!writeFailure.isEmpty())
+            finish(QString("cannot write \"%1\" further after %2 of %3 s: %4; the file holds what was recorded: %5")
+                       .arg(fileName)
+                       .arg(recorded.seconds, 0, 'f', 2)
+                       .arg(options.recordSeconds)
+                       .arg(writeFailure, figures));
+        else if (recorded.frames == 0)
             finish("the camera stopped delivering frames; nothing was recorded");
         else if (recorded.seconds < 0.95 * options.recordSeconds)
             finish(QString("%1 after %2 of %3 s; the file holds what was recorded: %4")

@@ -79,6 +79,8 @@ private:
     int seenRenewals = 0;
     double lastAverage = 0.0;
     QSize frameSize;
+    // Why the recording had to end early (a full disk); empty while it has not.
+    QString writeFailure;
     QString result;
     QString error;
 };

@@ -3,6 +3,8 @@
 #include "capture/fragmentedmp4.h"
 #include "common/logcategories.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -151,6 +153,9 @@ void RecorderSink::finishRecording()
         if (cut > 0)
             qCDebug(logRecording).noquote()
                 << QString("Cut %1 bytes of an unfinished fragment off \"%2\"").arg(cut).arg(videoFileName);
+        // A disk that was full from the start leaves an empty file, which is no video.
+        if (QFileInfo(videoFileName).size() == 0)
+            QFile::remove(videoFileName);
     }
     qCDebug(logRecording).noquote() << QString("Video finished: \"%1\", %2 frames, %3 s")
                                            .arg(summary.fileName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QImage>
 #include <QString>
 
@@ -11,12 +12,17 @@
 class AtomicFile
 {
 public:
-    // Writes image to path in the format the path's suffix names, at quality (-1 for the
-    // format's default). On failure returns false and, when reason is given, says why.
-    static bool writeImage(const QImage &image, const QString &path, int quality = -1, QString *reason = nullptr);
+    // Writes image to path in format (empty: the one the path's suffix names), at
+    // quality (-1 for the format's default). On failure returns false and, when reason
+    // is given, says why.
+    static bool writeImage(const QImage &image, const QString &path, int quality = -1, QString *reason = nullptr,
+                           const QByteArray &format = QByteArray());
     // Writes data to path. On failure returns false and, when reason is given, says why.
     static bool write(const QByteArray &data, const QString &path, QString *reason = nullptr);
     // Copies the file at source to target, replacing a target that exists only with the
     // whole copy. On failure returns false and, when reason is given, says why.
     static bool copy(const QString &source, const QString &target, QString *reason = nullptr);
+    // Writes all of data to the open file, in as many writes as the device needs; false
+    // when one fails, with the reason in the file's errorString().
+    static bool writeAll(QFileDevice &file, const QByteArray &data);
 };

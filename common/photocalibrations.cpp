@@ -1,5 +1,6 @@
 #include "common/photocalibrations.h"
 
+#include "common/atomicfile.h"
 #include "common/jsonlines.h"
 
 #include <QDir>
@@ -106,19 +107,24 @@ bool PhotoCalibrations::remember(const QString &photoPath, const std::optional<C
     QFile file(m_path);
     const QByteArray line = JsonLines::line(recordOf(photoPath, calibration));
     // A line cut off by a full disk is skipped when read, and the next one stands alone.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered, so a write the disk refuses fails here and leaves nothing to write later.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         m_error = file.errorString();
         return false;
     }
     // A file that ends inside a line (an earlier write cut short) gets its own line end first.
     QByteArray write = line;
-    if (file.size() > 0) {
+    const qint64 oldSize = file.size();
+    if (oldSize > 0) {
         QFile reader(m_path);
-        if (reader.open(QIODevice::ReadOnly) && reader.seek(file.size() - 1) && reader.read(1) != "\n")
+        if (reader.open(QIODevice::ReadOnly) && reader.seek(oldSize - 1) && reader.read(1) != "\n")
             write.prepend('\n');
     }
-    if (file.write(write) != write.size() || !file.flush()) {
+    if (!AtomicFile::writeAll(file, write)) {
         m_error = file.errorString();
+        // What part of the record did reach the file goes again, so the file holds
+        // exactly the records it held before.
+        file.resize(oldSize);
         return false;
     }
     ++m_lines;

@@ -1,10 +1,10 @@
 #include "common/settingsfilefilter.h"
 
+#include "common/atomicfile.h"
 #include "common/logcategories.h"
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -134,7 +134,7 @@ QByteArray SettingsFileFilter::withoutUnsafeValues(const QByteArray &ini, int *r
     return kept;
 }
 
-int SettingsFileFilter::cleanFile(const QString &path)
+int SettingsFileFilter::cleanFile(const QString &path, QString *reason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -146,10 +146,12 @@ int SettingsFileFilter::cleanFile(const QString &path)
     if (dropped == 0)
         return 0;
     qCWarning(logSettings).noquote() << QString("Settings: %1 damaged values dropped from \"%2\"").arg(dropped).arg(path);
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(clean);
-        out.commit();
+    QString why;
+    if (!AtomicFile::write(clean, path, &why)) {
+        qCWarning(logSettings).noquote() << QString("Settings: \"%1\" could not be cleaned: %2").arg(path, why);
+        if (reason)
+            *reason = why;
+        return -1;
     }
     return dropped;
 }

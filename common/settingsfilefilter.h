@@ -16,8 +16,10 @@ public:
     static QByteArray withoutUnsafeValues(const QByteArray &ini, int *removed = nullptr);
 
     // Drops unsafe lines from the file at path, in place and atomically. Returns the
-    // number of lines dropped (0 when the file is sound, missing or unreadable).
-    static int cleanFile(const QString &path);
+    // number of lines dropped (0 when the file is sound, missing or unreadable), or -1,
+    // with the reason in *reason when given, when the cleaned file could not be written
+    // (the old one then stays as it was).
+    static int cleanFile(const QString &path, QString *reason = nullptr);
 
     // True when the "@Variant" payload (the escaped text after "@Variant(") starts
     // with a type that QSettings may decode safely.

@@ -1,8 +1,9 @@
 #include "library/cataloguefile.h"
 
+#include "common/atomicfile.h"
+
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 CatalogueFile::CatalogueFile(const QString &path)
     : m_path(path)
@@ -17,21 +18,14 @@ QString CatalogueFile::path() const
 bool CatalogueFile::write(const QVector<Photo> &photos)
 {
     // Written beside the old catalogue and renamed over it.
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly)) {
-        QDataStream out(&file);
-        out << qint32(photos.size());
-        for (const Photo &photo : photos) {
-            if (QFile::exists(photo.get_fullpath()))
-                out << photo;
-        }
-        if (out.status() != QDataStream::Ok)
-            file.cancelWriting();
-        if (file.commit())
-            return true;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(photos.size());
+    for (const Photo &photo : photos) {
+        if (QFile::exists(photo.get_fullpath()))
+            out << photo;
     }
-    m_error = file.errorString();
-    return false;
+    return AtomicFile::write(bytes, m_path, &m_error);
 }
 
 QVector<Photo> CatalogueFile::read() const

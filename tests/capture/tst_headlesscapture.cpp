@@ -2,8 +2,10 @@
 #include "capture/virtualcamera.h"
 #include "tests/capture/mediaprobe.h"
 #include "tests/common/picturesimilarity.h"
+#include "tests/common/scratchdisk.h"
 #include "tests/common/testenvironment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -15,6 +17,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -438,6 +443,32 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("never.mp4")));
         // Said once, without the diagnostics that tell the same again.
         QVERIFY2(run.err.count("brennic: ") == 1 && !run.err.contains("ERROR:"), qPrintable(run.err));
+    }
+
+    void fullDisk_saysWhyAndLeavesNoEmptyFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addRow("photo") << QStringList{"--photo", "@DISK@/x.jpg"};
+        QTest::addRow("photo named .png") << QStringList{"--photo", "@DISK@/x.png"};
+        QTest::addRow("recording") << QStringList{"--record", "1", "@DISK@/x.mp4"};
+    }
+
+    void fullDisk_saysWhyAndLeavesNoEmptyFile()
+    {
+        QFETCH(QStringList, arguments);
+        ScratchDisk disk;
+        if (!disk.mount(64 * 1024))
+            QSKIP(qPrintable(disk.error()));
+        disk.fill(disk.path() + "/ballast", 0);
+        arguments.replaceInStrings("@DISK@", disk.path());
+        const QString file = arguments.last();
+        Brennic brennic;
+        const Run run = brennic.run(QStringList{"--demo", "--resolution", "640x480"} + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QString("brennic: cannot write \"%1\": %2")
+                                      .arg(file, QString::fromLocal8Bit(std::strerror(ENOSPC)))),
+                 qPrintable(run.err));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ballast"});
     }
 
     void diagnostics_quietUnlessVerbose_data()
