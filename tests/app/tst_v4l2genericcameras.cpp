@@ -20,6 +20,7 @@
 #include "tests/v4l2/v4l2testcamera.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -169,6 +170,50 @@ private slots:
         GlobalSettings *settings = GlobalSettings::instance();
         QCOMPARE(settings->lastDeviceType, 1);
         QCOMPARE(settings->videoSize, shownName.isEmpty() ? liveSize : QSize(1280, 1024));
+    }
+
+    // A driver may offer its sizes as a range with steps and its rates as a range: the
+    // Resolution menu lists the usual sizes that lie on the steps, and the camera is
+    // asked for the fastest rate of the range (it powers up at the slowest).
+    void sizeAndRateRanges_offerTheSizesOnTheStepsAtTheFastestRate_data()
+    {
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QSize>("liveSize");
+        QTest::addColumn<int>("fps");
+        // Widths 320 + 32n and heights 240 + 16n: not 800x600, 1920x1080 nor 2592x1944.
+        QTest::addRow("stepped sizes, rates 5 to 30")
+            << QString() << QStringList{"640*480", "1024*768", "1280*720", "1280*1024", "1600*1200"}
+            << QSize(1280, 1024) << 30;
+        QTest::addRow("any size, rates 2 to 15")
+            << "size-range 640x480 1920x1080 step 1x1 2-15"
+            << QStringList{"640*480", "800*600", "1024*768", "1280*720", "1280*1024", "1920*1080"}
+            << QSize(1920, 1080) << 15;
+    }
+
+    void sizeAndRateRanges_offerTheSizesOnTheStepsAtTheFastestRate()
+    {
+        QFETCH(QString, range);
+        QFETCH(QStringList, entries);
+        QFETCH(QSize, liveSize);
+        QFETCH(int, fps);
+        QString camera = V4l2TestCamera::description("stepped");
+        if (!range.isEmpty()) {
+            camera = scratch.filePath("continuous.camera");
+            QFile file(camera);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QString("id stepped\nusb 1e4e:0110\nproduct \"Stepped Range Camera\"\nformat MJPG\n  %1\n")
+                           .arg(range)
+                           .toUtf8());
+        }
+        start({camera});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(visibleTexts(ui().menuPreview_Size->actions()), entries);
+        QCOMPARE(window->liveSize(), liveSize);
+        const V4l2TestCamera::Format format = V4l2TestCamera::format("stepped");
+        QCOMPARE(format.size, liveSize);
+        QCOMPARE(format.fps, fps);
     }
 
     void choice_connectsToTheChosenCamera_andHoldsAtTheNextStart()

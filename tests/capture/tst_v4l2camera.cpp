@@ -105,35 +105,40 @@ private slots:
         QTest::addColumn<int>("deviceType");
         QTest::addColumn<int>("cameraIndex");
         QTest::addColumn<QString>("deviceName");
+        // The name the driver gives the camera's capture node, which detection matches.
+        QTest::addColumn<QByteArray>("nodeName");
         QTest::addColumn<QSize>("asked");
         QTest::addColumn<QSize>("answered");
         QTest::addColumn<QString>("format");
 
-        QTest::addRow("type 1 alone") << QStringList{"type1"} << 1 << 0 << "USB2.0 Microscope" << QSize(1920, 1080)
+        QTest::addRow("type 1 alone") << QStringList{"type1"} << 1 << 0 << "USB2.0 Microscope" << QByteArray("USB2.0 Microscope") << QSize(1920, 1080)
                                       << QSize(1920, 1080) << "MJPG";
         QTest::addRow("type 1 behind a built-in webcam")
-            << QStringList{"webcam@0", "type1@2"} << 1 << 2 << "USB2.0 Microscope" << QSize(2592, 1944)
+            << QStringList{"webcam@0", "type1@2"} << 1 << 2 << "USB2.0 Microscope" << QByteArray("USB2.0 Microscope")
+            << QSize(2592, 1944)
             << QSize(2592, 1944) << "MJPG";
         QTest::addRow("type 6 asked for 1280x1024 takes 1280x960")
-            << QStringList{"type6"} << 6 << 0 << "USB Microscope" << QSize(1280, 1024) << QSize(1280, 960) << "MJPG";
+            << QStringList{"type6"} << 6 << 0 << "USB Microscope" << QByteArray("USB Microscope") << QSize(1280, 1024) << QSize(1280, 960) << "MJPG";
         QTest::addRow("type 4 has no camera index")
-            << QStringList{"type4"} << 4 << -1 << "None" << QSize() << QSize() << QString();
+            << QStringList{"type4"} << 4 << -1 << "None" << QByteArray() << QSize() << QSize() << QString();
         QTest::addRow("0603:8612 is type 7 at 1280x720")
-            << QStringList{"type7"} << 7 << 0 << "USB Camera" << QSize(1280, 720) << QSize(1280, 720) << "MJPG";
+            << QStringList{"type7"} << 7 << 0 << "USB Camera" << QByteArray("USB Camera") << QSize(1280, 720) << QSize(1280, 720) << "MJPG";
         QTest::addRow("a camera without MJPG streams YUYV") << QStringList{"type2yuyv"} << 2 << 0 << "USB 2.0 Camera"
+                                                            << QByteArray("USB 2.0 Camera")
                                                             << QSize(1280, 1024) << QSize(1280, 1024) << "YUYV";
         QTest::addRow("product string longer than 31 bytes")
-            << QStringList{"longname"} << 1 << 0 << "USB2.0 Digital Microscope Camera 5MP HD-2" << QSize(1280, 1024)
+            << QStringList{"longname"} << 1 << 0 << "USB2.0 Digital Microscope Camera 5MP HD-2"
+            << QByteArray("USB2.0 Digital Microscope Camer") << QSize(1280, 1024)
             << QSize(1280, 1024) << "MJPG";
         QTest::addRow("product string cut inside a character")
             << QStringList{"webcam@0", "accented@2"} << 1 << 2
-            << QString(30, 'a') + QString::fromUtf8("\xc3\xa9\xc3\xa9") << QSize(1920, 1080) << QSize(1920, 1080)
+            << QString(30, 'a') + QString::fromUtf8("\xc3\xa9\xc3\xa9") << QByteArray(30, 'a') + "\xc3" << QSize(1920, 1080) << QSize(1920, 1080)
             << "MJPG";
         QTest::addRow("no product string, before a built-in webcam")
-            << QStringList{"noname@0", "webcam@2"} << 1 << 0 << "UVC Camera (0c45:6366)" << QSize(2592, 1944)
+            << QStringList{"noname@0", "webcam@2"} << 1 << 0 << "UVC Camera (0c45:6366)" << QByteArray("UVC Camera (0c45:6366)") << QSize(2592, 1944)
             << QSize(2592, 1944) << "MJPG";
         QTest::addRow("no camera of the tables, only a webcam")
-            << QStringList{"webcam"} << 7 << -1 << "None" << QSize() << QSize() << QString();
+            << QStringList{"webcam"} << 7 << -1 << "None" << QByteArray() << QSize() << QSize() << QString();
     }
 
     void detectedOpenedAndDecoded()
@@ -142,6 +147,7 @@ private slots:
         QFETCH(int, deviceType);
         QFETCH(int, cameraIndex);
         QFETCH(QString, deviceName);
+        QFETCH(QByteArray, nodeName);
         QFETCH(QSize, asked);
         QFETCH(QSize, answered);
         QFETCH(QString, format);
@@ -154,6 +160,9 @@ private slots:
         QCOMPARE(found.deviceName, deviceName);
         if (cameraIndex < 0)
             return;
+        QFile node(QString("%1/class/video4linux/video%2/name").arg(sysfs).arg(cameraIndex));
+        QVERIFY(node.open(QIODevice::ReadOnly));
+        QCOMPARE(node.readAll(), nodeName + "\n");
 
         V4l2CameraDevice camera(cameraIndex);
         QVERIFY(camera.isOpened());

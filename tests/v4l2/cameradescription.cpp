@@ -80,6 +80,37 @@ int errnoNamed(const std::string &name)
     return found == names.end() ? 0 : found->second;
 }
 
+// "WxH" with 1..8192 on each side.
+bool parseSize(const std::string &text, long *width, long *height)
+{
+    const size_t x = text.find('x');
+    return x != std::string::npos && parseInt(text.substr(0, x), 1, 8192, width)
+           && parseInt(text.substr(x + 1), 1, 8192, height);
+}
+
+// The rates after a size: whole frames per second, or one range "min-max".
+bool parseRates(const std::vector<std::string> &words, size_t first, CameraDescription::FrameSize *size)
+{
+    long number = 0;
+    if (words.size() == first + 1 && words[first].find('-') != std::string::npos) {
+        const std::string &range = words[first];
+        const size_t dash = range.find('-');
+        long slowest = 0;
+        if (!parseInt(range.substr(0, dash), 1, 240, &slowest) || !parseInt(range.substr(dash + 1), 1, 240, &number)
+            || slowest >= number)
+            return false;
+        size->fps = {int(number), int(slowest)};
+        size->rateRange = true;
+        return true;
+    }
+    for (size_t i = first; i < words.size(); ++i) {
+        if (!parseInt(words[i], 1, 240, &number))
+            return false;
+        size->fps.push_back(int(number));
+    }
+    return !size->fps.empty();
+}
+
 std::string baseName(const std::string &path)
 {
     std::string name = path.substr(path.find_last_of('/') + 1);
@@ -218,30 +249,51 @@ std::optional<CameraDescription> CameraDescription::parse(const std::string &tex
                 if (format.fourcc == fourcc)
                     return fail("format " + name + " given twice");
             }
-            camera.formats.push_back({fourcc, {}});
+            camera.formats.push_back({fourcc, {}, std::nullopt});
             section = Section::Format;
         } else if (key == "size" && count >= 3) {
             if (section != Section::Format)
                 return fail("size belongs under a format");
+            if (camera.formats.back().range)
+                return fail("a format offers sizes or one size-range, not both");
             FrameSize size;
-            const size_t x = words[1].find('x');
             long width = 0;
             long height = 0;
-            if (x == std::string::npos || !parseInt(words[1].substr(0, x), 1, 8192, &width)
-                || !parseInt(words[1].substr(x + 1), 1, 8192, &height) || width % 2 != 0)
+            if (!parseSize(words[1], &width, &height) || width % 2 != 0)
                 return fail("size wants WxH with an even width");
             size.width = int(width);
             size.height = int(height);
-            for (size_t i = 2; i < count; ++i) {
-                if (!parseInt(words[i], 1, 240, &number))
-                    return fail("frame rates are whole frames per second, 1..240");
-                size.fps.push_back(int(number));
-            }
+            if (!parseRates(words, 2, &size))
+                return fail("frame rates are whole frames per second, 1..240, or one range slowest-fastest");
             for (const FrameSize &other : camera.formats.back().sizes) {
                 if (other.width == size.width && other.height == size.height)
                     return fail("size " + words[1] + " given twice");
             }
             camera.formats.back().sizes.push_back(size);
+        } else if (key == "size-range" && count >= 6 && words[3] == "step") {
+            if (section != Section::Format)
+                return fail("size-range belongs under a format");
+            Format &format = camera.formats.back();
+            if (!format.sizes.empty() || format.range)
+                return fail("a format offers sizes or one size-range, not both");
+            SizeRange range;
+            long w[3] = {};
+            long h[3] = {};
+            if (!parseSize(words[1], &w[0], &h[0]) || !parseSize(words[2], &w[1], &h[1])
+                || !parseSize(words[4], &w[2], &h[2]) || w[0] > w[1] || h[0] > h[1] || w[0] % 2 != 0
+                || (w[2] % 2 != 0 && w[2] != 1))
+                return fail("size-range wants smallest, largest and step as WxH, from small to large, even widths");
+            range.minWidth = int(w[0]);
+            range.minHeight = int(h[0]);
+            range.maxWidth = int(w[1]);
+            range.maxHeight = int(h[1]);
+            range.stepWidth = int(w[2]);
+            range.stepHeight = int(h[2]);
+            if (!range.holds(range.maxWidth, range.maxHeight))
+                return fail("size-range: the largest size is not on the steps");
+            if (!parseRates(words, 5, &range.rates))
+                return fail("frame rates are whole frames per second, 1..240, or one range slowest-fastest");
+            format.range = range;
         } else if (key == "control" && count >= 2) {
             const auto known = std::find_if(knownControls().begin(), knownControls().end(),
                                             [&](const KnownControl &k) { return words[1] == k.name; });
@@ -319,7 +371,7 @@ std::optional<CameraDescription> CameraDescription::parse(const std::string &tex
     if (camera.formats.empty())
         return fail("no format");
     for (const Format &format : camera.formats) {
-        if (format.sizes.empty())
+        if (format.sizes.empty() && !format.range)
             return fail("format " + fourccText(format.fourcc) + " has no size");
     }
     if (camera.metadataNode == camera.captureNode)
@@ -416,4 +468,19 @@ int CameraDescription::busNumber() const
     if (dash == std::string::npos || dash + 1 >= port.size() || !parseInt(port.substr(0, dash), 1, 127, &bus))
         return 0;
     return int(bus);
+}
+
+bool CameraDescription::SizeRange::holds(int width, int height) const
+{
+    // Frames are made with even widths only, as YUYV needs them.
+    return width >= minWidth && width <= maxWidth && height >= minHeight && height <= maxHeight
+           && (width - minWidth) % stepWidth == 0 && (height - minHeight) % stepHeight == 0 && width % 2 == 0;
+}
+
+std::pair<int, int> CameraDescription::SizeRange::nearest(int width, int height) const
+{
+    const int w = std::clamp(width, minWidth, maxWidth);
+    const int h = std::clamp(height, minHeight, maxHeight);
+    const int onStep = w - (w - minWidth) % stepWidth;
+    return {onStep - onStep % 2, h - (h - minHeight) % stepHeight};
 }

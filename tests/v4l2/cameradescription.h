@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One USB camera of the V4L2 test camera, as a small text file describes it
@@ -25,7 +26,13 @@
 //                                  that ended early); or: damage corrupted N, a
 //                                  stretch of its picture data garbled (MJPG only)
 //   format MJPG                    a pixel format (MJPG or YUYV), then its sizes:
-//     size 1280x720 30 15          frame size and its rates in frames per second
+//     size 1280x720 30 15          frame size and its rates in frames per second,
+//                                  or a range of rates: size 1280x720 5-30
+//     size-range 320x240 2592x1944 step 32x16 5-30
+//                                  in place of sizes: every size from the first to
+//                                  the second on the steps (step 1x1: any size),
+//                                  with its rates as above; it powers up at its
+//                                  largest size and slowest rate
 //   control brightness min=-64 max=64 step=1 default=0 [value=N]
 //           [inactive] [read-only] [refuse=EBUSY|EINVAL|EIO|EACCES]
 //     item 1 "Manual Mode"         menu items of the control above (menu controls)
@@ -40,12 +47,30 @@ public:
         int width = 0;
         int height = 0;
         std::vector<int> fps; // in the order offered, fastest first as UVC cameras list them
+        bool rateRange = false; // fps holds the fastest and the slowest of a continuous range
+    };
+
+    // Every size from the smallest to the largest on the steps, at the same rates.
+    struct SizeRange
+    {
+        int minWidth = 0;
+        int minHeight = 0;
+        int maxWidth = 0;
+        int maxHeight = 0;
+        int stepWidth = 1;
+        int stepHeight = 1;
+        FrameSize rates; // its width and height unused
+        // True when width x height lies in the range, on its steps.
+        bool holds(int width, int height) const;
+        // The size of the range nearest to width x height (each side clamped, then down to a step).
+        std::pair<int, int> nearest(int width, int height) const;
     };
 
     struct Format
     {
         uint32_t fourcc = 0;
-        std::vector<FrameSize> sizes;
+        std::vector<FrameSize> sizes;      // empty when the format offers a range
+        std::optional<SizeRange> range;    // the format's only entry when given
     };
 
     enum class ControlType { Integer, Boolean, Menu };

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <tuple>
 
 #include <fcntl.h>
 #include <linux/videodev2.h>
@@ -390,9 +391,15 @@ void FakeCamera::resetState()
     m_controls = m_description.controls;
     const CameraDescription::Format &format = m_description.formats.front();
     m_fourcc = format.fourcc;
-    m_width = format.sizes.front().width;
-    m_height = format.sizes.front().height;
-    m_fps = format.sizes.front().fps.front();
+    if (format.range) {
+        m_width = format.range->maxWidth;
+        m_height = format.range->maxHeight;
+        m_fps = *std::min_element(format.range->rates.fps.begin(), format.range->rates.fps.end());
+    } else {
+        m_width = format.sizes.front().width;
+        m_height = format.sizes.front().height;
+        m_fps = format.sizes.front().fps.front();
+    }
     m_streaming = false;
     m_owner = nullptr;
     freeBuffers();
@@ -533,12 +540,27 @@ const CameraDescription::FrameSize *FakeCamera::frameSize(uint32_t fourcc, int w
     for (const CameraDescription::Format &format : m_description.formats) {
         if (format.fourcc != fourcc)
             continue;
+        if (format.range)
+            return format.range->holds(width, height) ? &format.range->rates : nullptr;
         for (const CameraDescription::FrameSize &size : format.sizes) {
             if (size.width == width && size.height == height)
                 return &size;
         }
     }
     return nullptr;
+}
+
+int FakeCamera::nearestRate(const CameraDescription::FrameSize &size, double interval)
+{
+    // A range takes any whole rate in it; a list its entry nearest by interval. An
+    // interval of 0 asks for the fastest, as the UVC driver reads it.
+    if (size.rateRange) {
+        const double asked = interval > 0.0 ? 1.0 / interval : double(size.fps.front());
+        return int(std::lround(std::clamp(asked, double(size.fps.back()), double(size.fps.front()))));
+    }
+    return *std::min_element(size.fps.begin(), size.fps.end(), [&](int a, int b) {
+        return std::abs(1.0 / a - interval) < std::abs(1.0 / b - interval);
+    });
 }
 
 int FakeCamera::queryCapabilities(OpenFile &file, void *arg) const
@@ -591,6 +613,17 @@ int FakeCamera::enumerateFrameSize(void *arg) const
     for (const CameraDescription::Format &format : m_description.formats) {
         if (format.fourcc != size->pixel_format)
             continue;
+        if (format.range) {
+            if (size->index != 0)
+                return -EINVAL;
+            const CameraDescription::SizeRange &range = *format.range;
+            const bool continuous = range.stepWidth == 1 && range.stepHeight == 1;
+            size->type = continuous ? V4L2_FRMSIZE_TYPE_CONTINUOUS : V4L2_FRMSIZE_TYPE_STEPWISE;
+            size->stepwise = {uint32_t(range.minWidth), uint32_t(range.maxWidth),   uint32_t(range.stepWidth),
+                              uint32_t(range.minHeight), uint32_t(range.maxHeight), uint32_t(range.stepHeight)};
+            std::memset(size->reserved, 0, sizeof size->reserved);
+            return 0;
+        }
         if (size->index >= format.sizes.size())
             return -EINVAL;
         size->type = V4L2_FRMSIZE_TYPE_DISCRETE;
@@ -607,8 +640,16 @@ int FakeCamera::enumerateFrameInterval(void *arg) const
     auto *interval = static_cast<v4l2_frmivalenum *>(arg);
     const CameraDescription::FrameSize *size
         = frameSize(interval->pixel_format, int(interval->width), int(interval->height));
-    if (!size || interval->index >= size->fps.size())
+    if (!size || interval->index >= (size->rateRange ? 1 : size->fps.size()))
         return -EINVAL;
+    if (size->rateRange) {
+        interval->type = V4L2_FRMIVAL_TYPE_CONTINUOUS;
+        interval->stepwise.min = {1, uint32_t(size->fps.front())};
+        interval->stepwise.max = {1, uint32_t(size->fps.back())};
+        interval->stepwise.step = {1, 1};
+        std::memset(interval->reserved, 0, sizeof interval->reserved);
+        return 0;
+    }
     interval->type = V4L2_FRMIVAL_TYPE_DISCRETE;
     interval->discrete.numerator = 1;
     interval->discrete.denominator = uint32_t(size->fps[interval->index]);
@@ -656,11 +697,16 @@ int FakeCamera::format(OpenFile &file, unsigned long request, void *arg)
             }
         }
         fourcc = chosen->fourcc;
-        width = best->width;
-        height = best->height;
-        fps = *std::min_element(best->fps.begin(), best->fps.end(), [&](int a, int b) {
-            return std::abs(1.0 / a - 1.0 / m_fps) < std::abs(1.0 / b - 1.0 / m_fps);
-        });
+        if (chosen->range) {
+            // A driver with a range takes the nearest size on its steps.
+            std::tie(width, height) = chosen->range->nearest(int(std::min<uint32_t>(asked.width, INT32_MAX)),
+                                                             int(std::min<uint32_t>(asked.height, INT32_MAX)));
+            best = &chosen->range->rates;
+        } else {
+            width = best->width;
+            height = best->height;
+        }
+        fps = nearestRate(*best, 1.0 / m_fps);
         if (request == VIDIOC_S_FMT) {
             if ((m_owner && m_owner != &file) || !m_buffers.empty())
                 return -EBUSY;
@@ -693,12 +739,9 @@ int FakeCamera::streamParameters(OpenFile &, unsigned long request, void *arg)
             return -EBUSY;
         const v4l2_fract asked = parameters->parm.capture.timeperframe;
         const CameraDescription::FrameSize *size = frameSize(m_fourcc, m_width, m_height);
-        // An interval of 0 asks for the fastest rate, as the UVC driver reads it.
         const double wanted = asked.numerator && asked.denominator ? double(asked.numerator) / asked.denominator
                                                                    : 0.0;
-        m_fps = *std::min_element(size->fps.begin(), size->fps.end(), [&](int a, int b) {
-            return std::abs(1.0 / a - wanted) < std::abs(1.0 / b - wanted);
-        });
+        m_fps = nearestRate(*size, wanted);
     }
     std::memset(&parameters->parm, 0, sizeof parameters->parm);
     parameters->parm.capture.capability = V4L2_CAP_TIMEPERFRAME;

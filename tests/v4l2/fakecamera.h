@@ -132,6 +132,8 @@ private:
     void freeBuffers();
     void generate();
     const CameraDescription::FrameSize *frameSize(uint32_t fourcc, int width, int height) const;
+    // The rate of size nearest to the frame interval asked for, in seconds (0: the fastest).
+    static int nearestRate(const CameraDescription::FrameSize &size, double interval);
 
     int queryCapabilities(OpenFile &file, void *arg) const;
     int enumerateFormat(OpenFile &file, void *arg) const;

@@ -59,6 +59,10 @@ private slots:
             << QStringList{"320x240 YUYV 30", "640x480 MJPG 30", "1280x720 MJPG 30", "1920x1080 MJPG 30",
                            "2592x1944 MJPG 15"};
         QTest::addRow("webcam listing YUYV first") << "webcam" << QStringList{"640x480 MJPG 30", "1280x720 MJPG 30"};
+        QTest::addRow("a stepped range: the usual sizes on its steps, at the top of its rate range")
+            << "stepped"
+            << QStringList{"640x480 MJPG 30", "1024x768 MJPG 30", "1280x720 MJPG 30", "1280x1024 MJPG 30",
+                           "1600x1200 MJPG 30"};
         QTest::addRow("YUYV only")
             << "genericyuyv" << QStringList{"320x240 YUYV 30", "640x480 YUYV 30", "800x600 YUYV 20", "1280x960 YUYV 7"};
     }

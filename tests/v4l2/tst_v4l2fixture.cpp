@@ -82,12 +82,18 @@ QStringList listedModes(const QString &text)
     QString fourcc;
     static const QRegularExpression format("\\[\\d+\\]: '(\\w{4})'");
     static const QRegularExpression size("Size: Discrete (\\d+x\\d+)");
+    static const QRegularExpression range("Size: (Stepwise|Continuous) (\\d+x\\d+) - (\\d+x\\d+)(?: with step (\\d+)/(\\d+))?");
     static const QRegularExpression interval("\\(([\\d.]+) fps\\)");
     for (const QString &line : text.split('\n')) {
         if (const QRegularExpressionMatch m = format.match(line); m.hasMatch())
             fourcc = m.captured(1);
         else if (const QRegularExpressionMatch m = size.match(line); m.hasMatch())
             modes << fourcc + " " + m.captured(1);
+        else if (const QRegularExpressionMatch m = range.match(line); m.hasMatch())
+            modes << QString("%1 %2-%3 step %4x%5")
+                         .arg(fourcc, m.captured(2), m.captured(3))
+                         .arg(m.captured(4).isEmpty() ? "1" : m.captured(4))
+                         .arg(m.captured(5).isEmpty() ? "1" : m.captured(5));
         else if (const QRegularExpressionMatch m = interval.match(line); m.hasMatch())
             modes.last() += " " + QString::number(m.captured(1).toDouble());
     }
@@ -98,6 +104,16 @@ QStringList describedModes(const CameraDescription &camera)
 {
     QStringList modes;
     for (const CameraDescription::Format &format : camera.formats) {
+        // A client lists no rates for a range of sizes.
+        if (const std::optional<CameraDescription::SizeRange> &range = format.range)
+            modes << QString("%1 %2x%3-%4x%5 step %6x%7")
+                         .arg(QString::fromStdString(CameraDescription::fourccText(format.fourcc)))
+                         .arg(range->minWidth)
+                         .arg(range->minHeight)
+                         .arg(range->maxWidth)
+                         .arg(range->maxHeight)
+                         .arg(range->stepWidth)
+                         .arg(range->stepHeight);
         for (const CameraDescription::FrameSize &size : format.sizes) {
             QString mode = QString("%1 %2x%3").arg(QString::fromStdString(CameraDescription::fourccText(format.fourcc)))
                                .arg(size.width)
@@ -275,6 +291,7 @@ private slots:
         QTest::addColumn<QString>("camera");
         QTest::addRow("type 1 microscope") << "type1";
         QTest::addRow("built-in webcam, YUYV first") << "webcam";
+        QTest::addRow("a stepped range of sizes") << "stepped";
     }
 
     void v4l2ctl_listsTheDescribedModesAndControls()
@@ -304,27 +321,31 @@ private slots:
 
     void v4l2ctl_setsTheNearestModeAndStreamsTheSpecimen_data()
     {
+        QTest::addColumn<QString>("camera");
         QTest::addColumn<QString>("asked");     // pixelformat=..,width=..,height=..
         QTest::addColumn<QString>("fourcc");    // the format taken
         QTest::addColumn<QSize>("size");        // the size taken
         QTest::addColumn<int>("fps");           // the rate taken
-        QTest::addRow("MJPG 1920x1080 as offered")
+        QTest::addRow("MJPG 1920x1080 as offered") << "type1"
             << "pixelformat=MJPG,width=1920,height=1080" << "MJPG" << QSize(1920, 1080) << 30;
-        QTest::addRow("MJPG 1000x700: nearest is 1280x720")
+        QTest::addRow("MJPG 1000x700: nearest is 1280x720") << "type1"
             << "pixelformat=MJPG,width=1000,height=700" << "MJPG" << QSize(1280, 720) << 30;
-        QTest::addRow("MJPG 2592x1944: its rate is 15")
+        QTest::addRow("MJPG 2592x1944: its rate is 15") << "type1"
             << "pixelformat=MJPG,width=2592,height=1944" << "MJPG" << QSize(2592, 1944) << 15;
-        QTest::addRow("YUYV 1920x1080: nearest YUYV size 1280x1024 at 7")
+        QTest::addRow("YUYV 1920x1080: nearest YUYV size 1280x1024 at 7") << "type1"
             << "pixelformat=YUYV,width=1920,height=1080" << "YUYV" << QSize(1280, 1024) << 7;
+        QTest::addRow("MJPG 1000x700 in a stepped range: 992x688 at the slowest rate") << "stepped"
+            << "pixelformat=MJPG,width=1000,height=700" << "MJPG" << QSize(992, 688) << 5;
     }
 
     void v4l2ctl_setsTheNearestModeAndStreamsTheSpecimen()
     {
+        QFETCH(QString, camera);
         QFETCH(QString, asked);
         QFETCH(QString, fourcc);
         QFETCH(QSize, size);
         QFETCH(int, fps);
-        const QString path = V4l2TestCamera::description("type1");
+        const QString path = V4l2TestCamera::description(camera);
         const CameraDescription described = describe(path);
         const QString frames = scratch.filePath("frames.raw");
         const int count = 8;
