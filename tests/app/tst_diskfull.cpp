@@ -141,10 +141,8 @@ private slots:
             written = records.remember(photo, calibration);
             reason = records.errorString();
         } else if (what == "catalogue") {
-            Photo first(photo);
-            Photo second(other);
             CatalogueFile catalogue(target);
-            written = catalogue.write({&first, &second});
+            written = catalogue.write({Photo(photo), Photo(other)});
             reason = catalogue.errorString();
         } else if (what == "picture") {
             QImage picture(8, 8, QImage::Format_RGB32);
