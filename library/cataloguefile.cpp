@@ -2,8 +2,12 @@
 
 #include "common/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 
 CatalogueFile::CatalogueFile(const QString &path)
     : m_path(path)
@@ -26,6 +30,34 @@ bool CatalogueFile::write(const QVector<Photo> &photos)
             out << photo;
     }
     return AtomicFile::write(bytes, m_path, &m_error);
+}
+
+std::optional<QVector<Photo>> CatalogueFile::merge(const QVector<Photo> &photos, const QSet<QString> &dropped)
+{
+    // A lock whose owner has died (same host, process gone) is taken over at once.
+    QLockFile lock(m_path + ".lock");
+    if (!lock.tryLock(lockTimeoutMs)) {
+        const QString lockPath = QDir::toNativeSeparators(lock.error() == QLockFile::LockFailedError
+                                                              ? m_path + ".lock"
+                                                              : QFileInfo(m_path).absolutePath());
+        m_error = lock.error() == QLockFile::LockFailedError
+                      ? QCoreApplication::translate("CatalogueFile", "another program keeps it locked (%1)").arg(lockPath)
+                      : QCoreApplication::translate("CatalogueFile", "no lock file can be made in %1").arg(lockPath);
+        return std::nullopt;
+    }
+    QSet<QString> mine = dropped;
+    for (const Photo &photo : photos)
+        mine.insert(photo.get_fullpath());
+    QVector<Photo> others;
+    for (const Photo &photo : read()) {
+        if (!mine.contains(photo.get_fullpath())) {
+            mine.insert(photo.get_fullpath());
+            others.append(photo);
+        }
+    }
+    if (!write(photos + others))
+        return std::nullopt;
+    return others;
 }
 
 QVector<Photo> CatalogueFile::read() const

@@ -42,7 +42,7 @@ MediaCatalogue::MediaCatalogue(Kind kind, QObject *parent)
 MediaCatalogue::~MediaCatalogue()
 {
     if (m_unsaved)
-        save();
+        write(false);
 }
 
 MediaCatalogue::Kind MediaCatalogue::kind() const
@@ -119,6 +119,7 @@ void MediaCatalogue::add(const QString &path)
     const QString clean = QDir::cleanPath(path);
     if (contains(clean))
         return;
+    m_dropped.remove(clean);
     append(Photo(clean));
     changed();
 }
@@ -215,6 +216,8 @@ void MediaCatalogue::removeAll()
     if (m_photos.isEmpty())
         return;
     beginRemoveRows(QModelIndex(), 0, m_photos.size() - 1);
+    for (const Photo &photo : qAsConst(m_photos))
+        m_dropped.insert(photo.get_fullpath());
     m_photos.clear();
     m_listed.clear();
     m_folders.clear();
@@ -236,6 +239,7 @@ void MediaCatalogue::forget(const QString &path)
         return;
     m_listed.erase(listed);
     m_icons.remove(path);
+    m_dropped.insert(path);
 }
 
 void MediaCatalogue::load()
@@ -258,13 +262,24 @@ void MediaCatalogue::changed()
 
 bool MediaCatalogue::save()
 {
+    return write(true);
+}
+
+bool MediaCatalogue::write(bool adopt)
+{
     m_saveTimer->stop();
     QDir().mkpath(dataDirectory());
     CatalogueFile catalogue(catalogPath());
-    if (catalogue.write(m_photos)) {
+    if (const std::optional<QVector<Photo>> others = catalogue.merge(m_photos, m_dropped)) {
         m_unsaved = false;
         m_failureReported = false;
         m_error.clear();
+        m_dropped.clear();
+        // What another writer listed is this list's too; the file holds it already.
+        if (adopt) {
+            for (const Photo &photo : *others)
+                append(photo);
+        }
         return true;
     }
     // The caller says so; the writes after changes do not say it again.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QPersistentModelIndex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -70,7 +71,9 @@ public:
     void watchFolder(const QString &folder);
     // Appends the records of the catalogue file whose files still exist.
     void load();
-    // Writes the catalogue now; on failure returns false and errorString() says why.
+    // Writes the catalogue now, merged with what another writer may have put there
+    // since (see CatalogueFile::merge()); the entries it finds there are appended to the
+    // list. On failure returns false and errorString() says why.
     bool save();
     // Why the last write failed, as the file reported it.
     QString errorString() const;
@@ -101,6 +104,8 @@ private:
     // Schedules a catalogue write, unless one is scheduled already.
     void changed();
     void autosave();
+    // Writes the catalogue merged with the file; adopt appends the others' entries.
+    bool write(bool adopt);
     void showThumbnail(const QString &mediaPath, const QImage &thumbnail);
     void forget(const QString &path);
     static QIcon placeholderIcon();
@@ -122,6 +127,9 @@ private:
     // Made when the list is first told its capture folder.
     FolderWatcher *m_watcher = nullptr;
     QString m_captureFolder;
+    // The paths taken off the list since the last write, which the merge with the file
+    // must not bring back.
+    QSet<QString> m_dropped;
     bool m_unsaved = false;
     // A failed write has been reported, and no write has worked since.
     bool m_failureReported = false;

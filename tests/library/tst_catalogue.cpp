@@ -1,4 +1,5 @@
 #include "common/photo.h"
+#include "library/cataloguefile.h"
 #include "library/photoview.h"
 #include "tests/common/fakeprompts.h"
 #include "tests/common/testenvironment.h"
@@ -7,14 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
-// The catalogue file of a thumbnail list: its exact bytes, and how damaged or
-// hostile catalogues are read.
+// The catalogue file of a thumbnail list: its exact bytes, how damaged or hostile
+// catalogues are read, and what two writers of one catalogue leave in it.
 class TestCatalogue : public QObject
 {
     Q_OBJECT
@@ -350,6 +354,150 @@ private slots:
         // Nothing but the catalogue itself is left behind in the folder.
         QCOMPARE(QDir(MediaCatalogue::dataDirectory()).entryList({"PhotolistView*"}, QDir::Files),
                  QStringList({"PhotolistView.db"}));
+    }
+
+    // Two lists of one catalogue (two windows of one user) at work in turn. Each step
+    // is a writer, A or B, and what it does: "+n" lists photo n, "-n" takes photo n off
+    // its list, "L" loads the catalogue, "s" writes it. The catalogue starts with the
+    // photos of start.
+    void twoWriters_keepEveryEntry_data()
+    {
+        QTest::addColumn<QList<int>>("start");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("onDisk");
+        QTest::addColumn<QList<int>>("listA");
+        QTest::addColumn<QList<int>>("listB");
+
+        using L = QList<int>;
+        QTest::addRow("each lists a photo, A writes first") << L{} << QStringList{"A+1", "B+2", "As", "Bs"}
+                                                           << L{2, 1} << L{1} << L{2, 1};
+        QTest::addRow("each lists a photo, B writes first") << L{} << QStringList{"A+1", "B+2", "Bs", "As"}
+                                                           << L{1, 2} << L{1, 2} << L{2};
+        QTest::addRow("both loaded the same catalogue")
+            << L{0} << QStringList{"AL", "BL", "A+1", "B+2", "As", "Bs"} << L{0, 2, 1} << L{0, 1} << L{0, 2, 1};
+        QTest::addRow("writes interleaved with new photos")
+            << L{} << QStringList{"A+1", "As", "B+2", "Bs", "A+3", "As", "B+4", "Bs"} << L{2, 1, 4, 3}
+            << L{1, 3, 2} << L{2, 1, 4, 3};
+        QTest::addRow("a photo one took off stays off") << L{0, 1} << QStringList{"AL", "A-1", "B+2", "As", "Bs"}
+                                                       << L{2, 0} << L{0} << L{2, 0};
+        QTest::addRow("a photo the other still lists stays listed")
+            << L{0, 1} << QStringList{"AL", "BL", "A-1", "As", "Bs"} << L{0, 1} << L{0} << L{0, 1};
+        QTest::addRow("taken off and listed again before the write")
+            << L{0} << QStringList{"AL", "A-0", "A+0", "B+1", "Bs", "As"} << L{0, 1} << L{0, 1} << L{1, 0};
+        QTest::addRow("the first write of a list that never loaded")
+            << L{0, 1} << QStringList{"B+2", "Bs"} << L{2, 0, 1} << L{} << L{2, 0, 1};
+    }
+
+    void twoWriters_keepEveryEntry()
+    {
+        QFETCH(QList<int>, start);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, onDisk);
+        QFETCH(QList<int>, listA);
+        QFETCH(QList<int>, listB);
+
+        QStringList photos;
+        for (int n = 0; n < 5; ++n)
+            photos << makePhoto(QString("p%1.jpg").arg(n));
+        const auto pathsOf = [&](const QList<int> &numbers) {
+            QStringList result;
+            for (int n : numbers)
+                result << photos.at(n);
+            return result;
+        };
+        QVector<Photo> initial;
+        for (int n : start)
+            initial << Photo(photos.at(n));
+        QDir().mkpath(MediaCatalogue::dataDirectory());
+        QVERIFY(CatalogueFile(MediaCatalogue::dataDirectory() + "/PhotolistView.db").write(initial));
+
+        MediaCatalogue a(MediaCatalogue::Kind::Photos);
+        MediaCatalogue b(MediaCatalogue::Kind::Photos);
+        for (const QString &step : steps) {
+            MediaCatalogue &writer = step.at(0) == 'A' ? a : b;
+            const QChar action = step.at(1);
+            if (action == 'L') {
+                writer.load();
+            } else if (action == 's') {
+                QVERIFY2(writer.save(), qPrintable(writer.errorString()));
+            } else if (action == '+') {
+                writer.add(photos.at(step.mid(2).toInt()));
+            } else {
+                const int row = writer.paths().indexOf(photos.at(step.mid(2).toInt()));
+                QVERIFY2(row >= 0, qPrintable(step));
+                writer.removeEntries({row});
+            }
+        }
+
+        QStringList written;
+        for (const Photo &photo : CatalogueFile(a.catalogPath()).read())
+            written << photo.get_fullpath();
+        QCOMPARE(written, pathsOf(onDisk));
+        QCOMPARE(a.paths(), pathsOf(listA));
+        QCOMPARE(b.paths(), pathsOf(listB));
+        QCOMPARE(QDir(MediaCatalogue::dataDirectory()).entryList({"*.lock"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    // Writers on threads of their own, each listing a photo more at every write, meet
+    // in the file all the time; the lock file keeps every entry.
+    void concurrentWriters_loseNoEntry()
+    {
+        const int writers = 4;
+        const int writes = 25;
+        QStringList photos;
+        for (int n = 0; n < writers * writes; ++n) {
+            QFile file(media->filePath(QString("w%1.jpg").arg(n)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            photos << file.fileName();
+        }
+        QDir().mkpath(MediaCatalogue::dataDirectory());
+        const QString path = MediaCatalogue::dataDirectory() + "/PhotolistView.db";
+        std::vector<QString> failures(writers);
+        std::vector<std::thread> threads;
+        for (int w = 0; w < writers; ++w) {
+            threads.emplace_back([&, w] {
+                CatalogueFile catalogue(path);
+                QVector<Photo> mine;
+                for (int n = 0; n < writes; ++n) {
+                    mine << Photo(photos.at(w * writes + n));
+                    if (!catalogue.merge(mine, {}))
+                        failures[w] = catalogue.errorString();
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        for (const QString &failure : failures)
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        QStringList written;
+        for (const Photo &photo : CatalogueFile(path).read())
+            written << photo.get_fullpath();
+        written.sort();
+        photos.sort();
+        QCOMPARE(written, photos);
+    }
+
+    void lockHeldByAnotherWriter_failsAndLeavesTheFile()
+    {
+        const QString a = makePhoto("a.jpg");
+        auto view = makeView("PhotolistView");
+        view->new_file(a);
+        QVERIFY(view->saveData());
+        const QByteArray before = readFile(view->catalogue()->catalogPath());
+
+        QLockFile other(view->catalogue()->catalogPath() + ".lock");
+        QVERIFY(other.tryLock(0));
+        view->new_file(makePhoto("b.jpg"));
+        prompts->acknowledge(FakePrompts::Kind::Warning);
+        QVERIFY(!view->saveData());
+        QVERIFY2(prompts->asked(FakePrompts::Kind::Warning).first().text.contains(".lock"),
+                 qPrintable(prompts->asked(FakePrompts::Kind::Warning).first().text));
+        QCOMPARE(readFile(view->catalogue()->catalogPath()), before);
+        other.unlock();
+        QVERIFY(view->saveData());
+        QCOMPARE(CatalogueFile(view->catalogue()->catalogPath()).read().size(), 2);
     }
 };
 
