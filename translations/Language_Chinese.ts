@@ -262,6 +262,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFile</name>
+    <message>
+        <source>another program keeps it locked (%1)</source>
+        <translation>另一个程序正锁定着它（%1）</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in %1</source>
+        <translation>无法在 %1 中创建锁文件</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -262,6 +262,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFile</name>
+    <message>
+        <source>another program keeps it locked (%1)</source>
+        <translation>egy másik program zárolva tartja (%1)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in %1</source>
+        <translation>a(z) %1 mappában nem hozható létre zárolási fájl</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -262,6 +262,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFile</name>
+    <message>
+        <source>another program keeps it locked (%1)</source>
+        <translation>다른 프로그램이 잠그고 있습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in %1</source>
+        <translation>%1에 잠금 파일을 만들 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

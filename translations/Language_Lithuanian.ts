@@ -262,6 +262,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFile</name>
+    <message>
+        <source>another program keeps it locked (%1)</source>
+        <translation>kita programa laiko jį užrakintą (%1)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in %1</source>
+        <translation>aplanke %1 negalima sukurti užrakto failo</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

@@ -262,6 +262,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFile</name>
+    <message>
+        <source>another program keeps it locked (%1)</source>
+        <translation>outro programa o mantém bloqueado (%1)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in %1</source>
+        <translation>não é possível criar um arquivo de bloqueio em %1</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>

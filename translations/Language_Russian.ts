@@ -262,6 +262,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFile</name>
+    <message>
+        <source>another program keeps it locked (%1)</source>
+        <translation>другая программа держит его заблокированным (%1)</translation>
+    </message>
+    <message>
+        <source>no lock file can be made in %1</source>
+        <translation>в %1 невозможно создать файл блокировки</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
