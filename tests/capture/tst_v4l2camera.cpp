@@ -6,7 +6,6 @@
 
 #include "capture/cameradetection.h"
 #include "capture/headlesscapture.h"
-#include "capture/specimen.h"
 #include "platform/boundedcameradevice.h"
 #include "platform/jpegdecoder.h"
 #include "platform/sysfsdeviceregistry.h"
@@ -27,13 +26,13 @@
 namespace {
 
 // The best match of picture among the frames of the camera's specimen loop.
-double bestSpecimenMatch(const cv::Mat &picture, double loopSeconds, int fps)
+double bestSpecimenMatch(const cv::Mat &picture, const CameraDescription &camera, int fps)
 {
-    const int64_t loop = int64_t(loopSeconds * fps);
-    const Specimen specimen(picture.size(), loop);
+    const MicroscopeScene scene = V4l2TestCamera::scene(camera, QSize(picture.cols, picture.rows), fps);
+    MicroscopeScene::View view = scene.initialView();
     double best = 0;
-    for (int64_t i = 0; i < loop; ++i)
-        best = std::max(best, cv::PSNR(picture, specimen.frame(i)));
+    for (view.driftFrame = 0; view.driftFrame < V4l2TestCamera::loopFrames(camera, fps); ++view.driftFrame)
+        best = std::max(best, cv::PSNR(picture, scene.sharp(view)));
     return best;
 }
 
@@ -193,7 +192,7 @@ private slots:
             }
         }
         QVERIFY(fps > 0);
-        QVERIFY2(bestSpecimenMatch(frame, opened->loopSeconds, fps) > 30, "not the specimen's picture");
+        QVERIFY2(bestSpecimenMatch(frame, *opened, fps) > 30, "not the specimen's picture");
     }
 
     void stalledCamera_readFailsWithinTheBoundedFrameWait()
@@ -299,7 +298,8 @@ private slots:
     void damagedFrames_droppedAndCountedWhileFramesGoOn()
     {
         QFETCH(QString, camera);
-        QVERIFY(plugIn({camera}));
+        std::vector<CameraDescription> described;
+        QVERIFY(plugIn({camera}, &described));
         const QSize size(640, 480);
         const int fps = 30;
         // Read through the bounded reader, as the program reads, which passes the count on.
@@ -323,13 +323,14 @@ private slots:
         QVERIFY2(std::abs(3 * damaged - (12 + damaged)) <= 2, qPrintable(QString::number(damaged)));
         for (const cv::Mat &frame : intact) {
             QCOMPARE(QSize(frame.cols, frame.rows), size);
-            QVERIFY2(bestSpecimenMatch(frame, 2.0, fps) > 30, "a frame not decoded whole");
+            QVERIFY2(bestSpecimenMatch(frame, described.front(), fps) > 30, "a frame not decoded whole");
         }
     }
 
     void mjpgFrames_handedOverAsTheCamerasBytes()
     {
-        QVERIFY(plugIn({"type1"}));
+        std::vector<CameraDescription> described;
+        QVERIFY(plugIn({"type1"}, &described));
         BoundedCameraDevice device(
             [] { return std::unique_ptr<CameraDevice>(new V4l2CameraDevice(0)); }, 5000);
         QVERIFY(device.isOpened());
@@ -352,7 +353,7 @@ private slots:
             cv::Mat picture;
             QVERIFY2(decoder.decodeBgr(frame->jpeg, picture), qPrintable(decoder.errorString()));
             QCOMPARE(QSize(picture.cols, picture.rows), QSize(1280, 720));
-            QVERIFY2(bestSpecimenMatch(picture, 2.0, 30) > 30, "not the specimen's picture");
+            QVERIFY2(bestSpecimenMatch(picture, described.front(), 30) > 30, "not the specimen's picture");
         }
         QVERIFY(first.jpeg.data != second.jpeg.data);
 

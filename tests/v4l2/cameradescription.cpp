@@ -111,6 +111,28 @@ bool parseRates(const std::vector<std::string> &words, size_t first, CameraDescr
     return !size->fps.empty();
 }
 
+bool parseDecimal(const std::string &text, double min, double max, double *value)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !(parsed >= min && parsed <= max))
+        return false;
+    *value = parsed;
+    return true;
+}
+
+// A path in a description is taken from the description's folder.
+std::string relativeTo(const std::string &source, const std::string &path)
+{
+    if (path.empty() || path[0] == '/')
+        return path;
+    const size_t slash = source.find_last_of('/');
+    return slash == std::string::npos ? path : source.substr(0, slash + 1) + path;
+}
+
 std::string baseName(const std::string &path)
 {
     std::string name = path.substr(path.find_last_of('/') + 1);
@@ -167,6 +189,10 @@ std::optional<CameraDescription> CameraDescription::parse(const std::string &tex
 {
     CameraDescription camera;
     camera.id = baseName(source);
+    camera.scene.picture = SceneSettings::Picture::File;
+    camera.scene.pictureFile = realisticSpecimen();
+    bool noiseGiven = false;
+    bool depthOn = false;
     std::istringstream lines(text);
     std::string line;
     int lineNumber = 0;
@@ -240,6 +266,41 @@ std::optional<CameraDescription> CameraDescription::parse(const std::string &tex
             if ((words[1] != "truncated" && words[1] != "corrupted") || !parseInt(words[2], 1, 100000, &number))
                 return fail("damage wants truncated or corrupted and every how many frames");
             (words[1] == "truncated" ? camera.truncateEvery : camera.corruptEvery) = int(number);
+        } else if (key == "specimen" && count == 2) {
+            const std::string &kind = words[1];
+            camera.scene.pictureFile.clear();
+            if (kind == "realistic") {
+                camera.scene.picture = SceneSettings::Picture::File;
+                camera.scene.pictureFile = realisticSpecimen();
+            } else if (kind == "smooth") {
+                camera.scene.picture = SceneSettings::Picture::Smooth;
+            } else if (kind == "blank") {
+                camera.scene.picture = SceneSettings::Picture::Blank;
+            } else {
+                camera.scene.picture = SceneSettings::Picture::File;
+                camera.scene.pictureFile = relativeTo(source, kind);
+            }
+        } else if (key == "depth" && count == 2) {
+            depthOn = words[1] == "on";
+            camera.scene.depth = words[1] != "off";
+            camera.scene.depthFile = depthOn || words[1] == "off" ? std::string() : relativeTo(source, words[1]);
+        } else if (key == "stage" && count == 2) {
+            if (!parseInt(words[1], 1, 50, &number))
+                return fail("stage wants the slide's width in fields, 1..50");
+            camera.scene.stageFields = int(number);
+        } else if (key == "vignetting" && count == 2) {
+            if (!parseDecimal(words[1], 0.1, 1.0, &camera.scene.vignetting))
+                return fail("vignetting wants the corners' brightness, 0.1..1");
+        } else if (key == "noise" && count == 2) {
+            noiseGiven = true;
+            if (words[1] == "none")
+                camera.scene.noise = 0.0;
+            else if (!parseDecimal(words[1], 0.0, 64.0, &camera.scene.noise))
+                return fail("noise wants a standard deviation in levels, 0..64, or none");
+        } else if (key == "drift" && count == 2) {
+            if (words[1] != "on" && words[1] != "off")
+                return fail("drift wants on or off");
+            camera.scene.drift = words[1] == "on";
         } else if (key == "format" && count == 2) {
             const std::string &name = words[1];
             if (name != "MJPG" && name != "YUYV")
@@ -376,6 +437,18 @@ std::optional<CameraDescription> CameraDescription::parse(const std::string &tex
     }
     if (camera.metadataNode == camera.captureNode)
         return fail("capture and metadata nodes are the same");
+    SceneSettings &scene = camera.scene;
+    if (!noiseGiven)
+        scene.noise = scene.picture == SceneSettings::Picture::Smooth ? 0.0 : cheapSensorNoise;
+    if (depthOn) {
+        if (scene.picture != SceneSettings::Picture::File || scene.pictureFile != realisticSpecimen())
+            return fail("depth on wants the realistic specimen; give another picture's depth map as depth FILE");
+        scene.depthFile = realisticSpecimenDepth();
+    }
+    if (scene.picture == SceneSettings::Picture::Smooth && (scene.depth || scene.stageFields > 0))
+        return fail("the smooth specimen has neither depth nor a stage");
+    if (scene.depth && !camera.control("focus_absolute"))
+        return fail("a specimen with depth wants a focus_absolute control to focus with");
     for (const Control &control : camera.controls) {
         if (control.known->type != ControlType::Menu)
             continue;
@@ -386,6 +459,16 @@ std::optional<CameraDescription> CameraDescription::parse(const std::string &tex
     std::sort(camera.controls.begin(), camera.controls.end(),
               [](const Control &a, const Control &b) { return a.known->id < b.known->id; });
     return camera;
+}
+
+std::string CameraDescription::realisticSpecimen()
+{
+    return BRENNIC_TEST_SPECIMEN_DIR "/specimen.jpg";
+}
+
+std::string CameraDescription::realisticSpecimenDepth()
+{
+    return BRENNIC_TEST_SPECIMEN_DIR "/specimen-depth.png";
 }
 
 std::optional<CameraDescription> CameraDescription::load(const std::string &path, std::string *error)

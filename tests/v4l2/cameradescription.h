@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/scenesettings.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,10 +23,24 @@
 //   metadata 1                     /dev/video1 the metadata node, or: metadata none
 //   access read-write              or read (open for writing fails), or none
 //   jpeg-quality 85                quality of the MJPG frames
-//   loop-seconds 2                 the specimen's drift repeats after this long
 //   damage truncated 30            every 30th frame a stream sends is cut short (a USB transfer
 //                                  that ended early); or: damage corrupted N, a
 //                                  stretch of its picture data garbled (MJPG only)
+//   loop-seconds 2                 the specimen's drift (and its noise) repeats after this long
+//   specimen realistic             what the camera shows: realistic (the default, a detailed
+//                                  stained section, tests/v4l2/specimen/specimen.jpg), smooth
+//                                  (the plain drifting slide of the first test camera), blank
+//                                  (an empty, evenly lit slide) or a picture file (a path
+//                                  relative to the description's folder)
+//   depth on                       the specimen has depth: focus_absolute chooses what is sharp
+//                                  (on: the realistic specimen's own depth map; or a depth map
+//                                  file, 8-bit grey, 0 sharp at the control's minimum; off)
+//   stage 5                        the slide lies on a stage, 5 fields wide; the control file
+//                                  moves it (see v4l2fixtureapi.h)
+//   vignetting 0.7                 the illumination's brightness in the corners, 1 in the centre
+//   noise 3                        sensor noise, its standard deviation at mid grey in 8-bit
+//                                  levels (default 3, a cheap sensor; none for smooth), or none
+//   drift off                      a specimen without stage or depth drifts unless off
 //   format MJPG                    a pixel format (MJPG or YUYV), then its sizes:
 //     size 1280x720 30 15          frame size and its rates in frames per second,
 //                                  or a range of rates: size 1280x720 5-30
@@ -116,6 +132,13 @@ public:
     static std::optional<std::vector<CameraDescription>> loadList(const std::string &paths,
                                                                   std::string *error);
 
+    // The detailed picture the test cameras show unless told otherwise, and its depth map.
+    static std::string realisticSpecimen();
+    static std::string realisticSpecimenDepth();
+    // The noise of a cheap camera's sensor: what a specimen other than the smooth
+    // one gets unless its description says otherwise.
+    static constexpr double cheapSensorNoise = 3.0;
+
     // Every control a description may name, in the order of their V4L2 ids.
     static const std::vector<KnownControl> &knownControls();
     // The four-character text of a FOURCC code.
@@ -142,6 +165,7 @@ public:
     double loopSeconds = 2.0;
     int truncateEvery = 0; // 0: no frame is cut short
     int corruptEvery = 0;  // 0: no frame is garbled
+    SceneSettings scene;
     std::vector<Format> formats;
     std::vector<Control> controls; // ordered by id
 };

@@ -356,6 +356,83 @@ std::shared_ptr<BufferMemory> FakeCamera::bufferAt(OpenFile &file, size_t length
     return nullptr;
 }
 
+cv::Point2d FakeCamera::stageAt(std::chrono::steady_clock::time_point when, const cv::Size &frame,
+                                bool *moving) const
+{
+    // Called with the lock held.
+    const auto inPixels = [&](const cv::Point2d &point) {
+        return cv::Point2d(point.x * frame.width, point.y * frame.height);
+    };
+    if (moving)
+        *moving = false;
+    if (m_stagePath.empty())
+        return cv::Point2d();
+    double travelled = m_stageSpeed * std::chrono::duration<double>(when - m_stageStart).count();
+    for (size_t i = 1; i < m_stagePath.size(); ++i) {
+        const cv::Point2d from = inPixels(m_stagePath[i - 1]);
+        const cv::Point2d to = inPixels(m_stagePath[i]);
+        const double length = cv::norm(to - from);
+        if (travelled < length) {
+            if (moving)
+                *moving = true;
+            return from + (to - from) * (std::max(0.0, travelled) / length);
+        }
+        travelled -= length;
+    }
+    return inPixels(m_stagePath.back());
+}
+
+bool FakeCamera::setStage(double x, double y)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_description.scene.stageFields <= 0)
+        return false;
+    m_stagePath = {cv::Point2d(x / m_width, y / m_height)};
+    m_stageSpeed = 0.0;
+    m_stageStart = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool FakeCamera::setStagePath(const std::vector<std::pair<double, double>> &path, double speed)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_description.scene.stageFields <= 0 || path.empty() || !(speed > 0.0))
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    const cv::Size frame(m_width, m_height);
+    const cv::Point2d here = stageAt(now, frame);
+    std::vector<cv::Point2d> points{cv::Point2d(here.x / m_width, here.y / m_height)};
+    for (const auto &[x, y] : path)
+        points.emplace_back(x / m_width, y / m_height);
+    m_stagePath = points;
+    m_stageSpeed = speed;
+    m_stageStart = now;
+    return true;
+}
+
+FakeCameraStage FakeCamera::stage() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    FakeCameraStage stage;
+    const cv::Point2d here = stageAt(std::chrono::steady_clock::now(), cv::Size(m_width, m_height), &stage.moving);
+    stage.x = here.x;
+    stage.y = here.y;
+    return stage;
+}
+
+MicroscopeScene::View FakeCamera::viewAt(std::chrono::steady_clock::time_point when, const MicroscopeScene &scene)
+{
+    // Called with the lock held.
+    MicroscopeScene::View view = scene.initialView();
+    if (scene.hasStage())
+        view.stage = stageAt(when, scene.frameSize());
+    for (const Control &control : m_controls) {
+        if (std::strcmp(control.known->name, "focus_absolute") == 0 && control.maximum > control.minimum)
+            view.focus = double(control.value - control.minimum) / double(control.maximum - control.minimum);
+    }
+    return view;
+}
+
 bool FakeCamera::controlValue(const std::string &name, int32_t *value) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -403,6 +480,8 @@ void FakeCamera::resetState()
     m_streaming = false;
     m_owner = nullptr;
     freeBuffers();
+    m_stagePath = {cv::Point2d()};
+    m_stageSpeed = 0.0;
 }
 
 void FakeCamera::updateReadiness()
@@ -481,22 +560,35 @@ void FakeCamera::generate()
 
     // The whole loop is made before the first frame is due, so that the frames
     // then come at the mode's interval however busy the machine is with encoding.
+    // A moved stage or a turned focus makes frames anew as they are due.
     uint64_t cpuStart = threadCpuNs();
     if (!m_source || !m_source->makes(fourcc, width, height, loopFrames))
-        m_source = std::make_unique<FrameSource>(fourcc, width, height, loopFrames, m_description.jpegQuality);
+        m_source = std::make_unique<FrameSource>(fourcc, width, height, loopFrames, m_description.jpegQuality,
+                                                 m_description.scene);
+    const Clock::time_point start = Clock::now();
+    lock.lock();
+    MicroscopeScene::View view = viewAt(start, m_source->scene());
+    lock.unlock();
     for (int64_t i = 0; i < loopFrames; ++i)
-        m_source->frame(i);
+        m_source->frame(i, view);
     lock.lock();
     m_stats.renderCpuNs += threadCpuNs() - cpuStart;
     lock.unlock();
 
     const Clock::duration period = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / fps;
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point first = Clock::now();
     uint64_t streamDelivered = 0;
     for (int64_t sequence = 0;; ++sequence) {
-        const std::vector<uint8_t> &bytes = m_source->frame(sequence);
+        const Clock::time_point due = first + period * sequence;
         lock.lock();
-        if (m_changed.wait_until(lock, start + period * sequence, [this] { return m_stopGenerator; }))
+        view = viewAt(due, m_source->scene());
+        lock.unlock();
+        cpuStart = threadCpuNs();
+        const std::vector<uint8_t> &bytes = m_source->frame(sequence, view);
+        const uint64_t rendering = threadCpuNs() - cpuStart;
+        lock.lock();
+        m_stats.renderCpuNs += rendering;
+        if (m_changed.wait_until(lock, due, [this] { return m_stopGenerator; }))
             return;
         if (m_stalled) {
             // Nothing comes while stalled; the camera's clock runs on.
@@ -526,10 +618,10 @@ void FakeCamera::generate()
         }
         // A camera's clock does not wait: frames this thread was too late for are
         // skipped, and counted apart from the ones a client failed to take.
-        const int64_t due = (Clock::now() - start) / period;
-        if (due > sequence + 1) {
-            m_stats.framesLate += uint64_t(due - sequence - 1);
-            sequence = due - 1;
+        const int64_t late = (Clock::now() - first) / period;
+        if (late > sequence + 1) {
+            m_stats.framesLate += uint64_t(late - sequence - 1);
+            sequence = late - 1;
         }
         lock.unlock();
     }

@@ -4,6 +4,7 @@
 #include "tests/v4l2/framesource.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,15 @@ struct FakeCameraStats
     uint64_t renderCpuNs = 0;     // CPU time spent drawing and encoding frames
 };
 
+// Where a camera's stage is, in frame pixels of its current size (see
+// MicroscopeScene::View::stage), and whether it is moving along a path.
+struct FakeCameraStage
+{
+    double x = 0.0;
+    double y = 0.0;
+    bool moving = false;
+};
+
 // The format a camera is set to.
 struct FakeCameraFormat
 {
@@ -105,6 +115,15 @@ public:
     // The buffer memory that mmap() of file at offset maps, or null with *error set.
     std::shared_ptr<BufferMemory> bufferAt(OpenFile &file, size_t length, int flags, off_t offset, int *error);
 
+    // Moves the stage at once to x, y (frame pixels of the current size). False when
+    // the camera's specimen lies on no stage.
+    bool setStage(double x, double y);
+    // Moves the stage from where it is along the path's points (frame pixels) at
+    // speed pixels a second, starting now; it stays at the last point.
+    bool setStagePath(const std::vector<std::pair<double, double>> &path, double speed);
+    // Where the stage is now.
+    FakeCameraStage stage() const;
+
     // The value the camera holds for a control, false when it has no such control.
     bool controlValue(const std::string &name, int32_t *value) const;
     // A copy of the counters.
@@ -131,6 +150,9 @@ private:
     void stopStreaming(std::unique_lock<std::mutex> &lock);
     void freeBuffers();
     void generate();
+    MicroscopeScene::View viewAt(std::chrono::steady_clock::time_point when, const MicroscopeScene &scene);
+    cv::Point2d stageAt(std::chrono::steady_clock::time_point when, const cv::Size &frame,
+                        bool *moving = nullptr) const;
     const CameraDescription::FrameSize *frameSize(uint32_t fourcc, int width, int height) const;
     // The rate of size nearest to the frame interval asked for, in seconds (0: the fastest).
     static int nearestRate(const CameraDescription::FrameSize &size, double interval);
@@ -180,5 +202,12 @@ private:
     bool m_stopGenerator = false;
     std::thread m_generator;
     std::unique_ptr<FrameSource> m_source; // used by the generator thread only
+
+    // The stage, in fractions of the field (x of its width, y of its height), so
+    // that it stays in place when the frame size changes; a path starts when set.
+    std::vector<cv::Point2d> m_stagePath;
+    double m_stageSpeed = 0.0; // frame pixels a second
+    std::chrono::steady_clock::time_point m_stageStart;
+    bool m_stagePlaced = false; // false: the scene's own starting place
     FakeCameraStats m_stats;
 };

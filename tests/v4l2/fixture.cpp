@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits.h>
+#include <set>
 #include <sstream>
 
 #include <fcntl.h>
@@ -334,6 +336,44 @@ bool Fixture::format(const char *camera, FakeCameraFormat *result) const
     return true;
 }
 
+bool Fixture::setStage(const char *camera, double x, double y)
+{
+    bool done = false;
+    for (const std::shared_ptr<FakeCamera> &each : camerasToSteer(camera))
+        done = each->setStage(x, y) || done;
+    if (!done)
+        noStage(camera);
+    return done;
+}
+
+bool Fixture::setStagePath(const char *camera, const std::vector<std::pair<double, double>> &path, double speed)
+{
+    bool done = false;
+    for (const std::shared_ptr<FakeCamera> &each : camerasToSteer(camera))
+        done = each->setStagePath(path, speed) || done;
+    if (!done)
+        noStage(camera);
+    return done;
+}
+
+bool Fixture::stage(const char *camera, FakeCameraStage *result) const
+{
+    if (!camera)
+        return false;
+    const std::vector<std::shared_ptr<FakeCamera>> cameras = camerasNamed(camera);
+    if (cameras.empty() || cameras.front()->description().scene.stageFields <= 0)
+        return false;
+    *result = cameras.front()->stage();
+    return true;
+}
+
+void Fixture::noStage(const char *camera)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_error.rfind("no test camera", 0) != 0)
+        m_error = std::string("no stage, or no path and speed, for ") + (camera ? camera : "any camera");
+}
+
 std::shared_ptr<FakeCamera> Fixture::cameraOfNode(int node) const
 {
     if (node < 0)
@@ -408,17 +448,64 @@ void Fixture::applyControl(const std::string &text)
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string first, second;
-        words >> first >> second;
-        const std::string &state = second.empty() ? first : second;
-        const char *camera = second.empty() ? nullptr : first.c_str();
-        bool done = true;
-        if (state == "plugged" || state == "unplugged")
-            done = setPlugged(camera, state == "plugged");
-        else if (state == "stalled" || state == "delivering")
-            done = setStalled(camera, state == "stalled");
-        if (!done)
+        std::istringstream stream(line);
+        std::vector<std::string> words;
+        for (std::string word; stream >> word;)
+            words.push_back(word);
+        if (words.empty())
+            continue;
+        // The first word names a camera unless it is already what to do.
+        static const std::set<std::string> commands = {"plugged", "unplugged", "stalled", "delivering", "stage"};
+        std::string camera;
+        if (!commands.count(words.front())) {
+            camera = words.front();
+            words.erase(words.begin());
+        }
+        const char *named = camera.empty() ? nullptr : camera.c_str();
+        const std::string command = words.empty() ? std::string() : words.front();
+        bool done = false;
+        if (words.size() == 1 && (command == "plugged" || command == "unplugged"))
+            done = setPlugged(named, command == "plugged");
+        else if (words.size() == 1 && (command == "stalled" || command == "delivering"))
+            done = setStalled(named, command == "stalled");
+        else if (command == "stage")
+            done = applyStage(named, words);
+        else {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_error = "cannot read '" + line + "'";
+        }
+        if (!done) {
+            std::lock_guard<std::mutex> lock(m_mutex);
             std::fprintf(stderr, "v4l2fixture: %s: %s\n", m_controlPath.c_str(), m_error.c_str());
+        }
     }
+}
+
+bool Fixture::applyStage(const char *camera, const std::vector<std::string> &words)
+{
+    // "stage X Y", or "stage path X,Y X,Y ... speed S".
+    const auto number = [](const std::string &text, double *value) {
+        char *end = nullptr;
+        *value = std::strtod(text.c_str(), &end);
+        return !text.empty() && *end == '\0' && std::isfinite(*value);
+    };
+    double x = 0.0;
+    double y = 0.0;
+    if (words.size() == 3 && number(words[1], &x) && number(words[2], &y))
+        return setStage(camera, x, y);
+    std::vector<std::pair<double, double>> path;
+    double speed = 0.0;
+    bool readable = words.size() >= 5 && words[1] == "path" && words[words.size() - 2] == "speed"
+                    && number(words.back(), &speed);
+    for (size_t i = 2; readable && i + 2 < words.size(); ++i) {
+        const size_t comma = words[i].find(',');
+        readable = comma != std::string::npos && number(words[i].substr(0, comma), &x)
+                   && number(words[i].substr(comma + 1), &y);
+        path.emplace_back(x, y);
+    }
+    if (readable && !path.empty())
+        return setStagePath(camera, path, speed);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_error = "stage wants X Y, or path X,Y ... speed S";
+    return false;
 }

@@ -60,6 +60,9 @@ public:
     bool controlValue(const char *camera, const char *control, int *value) const;
     bool stats(const char *camera, FakeCameraStats *result) const;
     bool format(const char *camera, FakeCameraFormat *result) const;
+    bool setStage(const char *camera, double x, double y);
+    bool setStagePath(const char *camera, const std::vector<std::pair<double, double>> &path, double speed);
+    bool stage(const char *camera, FakeCameraStage *result) const;
 
 private:
     Fixture();
@@ -71,6 +74,8 @@ private:
     void plug(FakeCamera &camera, bool plugged);
     void watchControlFile();
     void applyControl(const std::string &text);
+    bool applyStage(const char *camera, const std::vector<std::string> &words);
+    void noStage(const char *camera);
 
     static constexpr int maxDescriptor = 65536;
 

@@ -90,4 +90,33 @@ EXPORTED int v4l2fixture_format(const char *camera, unsigned int *fourcc, int *w
     return 0;
 }
 
+EXPORTED int v4l2fixture_set_stage(const char *camera, double x, double y)
+{
+    Fixture::start();
+    return Fixture::active()->setStage(camera, x, y) ? 0 : -1;
+}
+
+EXPORTED int v4l2fixture_set_stage_path(const char *camera, const double *xy, int count, double speed)
+{
+    Fixture::start();
+    if (!xy || count <= 0)
+        return -1;
+    std::vector<std::pair<double, double>> path;
+    for (int i = 0; i < count; ++i)
+        path.emplace_back(xy[2 * i], xy[2 * i + 1]);
+    return Fixture::active()->setStagePath(camera, path, speed) ? 0 : -1;
+}
+
+EXPORTED int v4l2fixture_stage(const char *camera, double *x, double *y, int *moving)
+{
+    Fixture::start();
+    FakeCameraStage stage;
+    if (!x || !y || !moving || !Fixture::active()->stage(camera, &stage))
+        return -1;
+    *x = stage.x;
+    *y = stage.y;
+    *moving = stage.moving ? 1 : 0;
+    return 0;
+}
+
 } // extern "C"

@@ -6,26 +6,45 @@
 #include <jpeglib.h>
 #include <linux/videodev2.h>
 
-FrameSource::FrameSource(uint32_t fourcc, int width, int height, int64_t loopFrames, int jpegQuality)
+FrameSource::FrameSource(uint32_t fourcc, int width, int height, int64_t loopFrames, int jpegQuality,
+                         const SceneSettings &scene)
     : m_fourcc(fourcc)
     , m_loopFrames(loopFrames)
     , m_jpegQuality(jpegQuality)
-    , m_specimen(cv::Size(width, height), loopFrames)
+    , m_scene(scene, cv::Size(width, height), loopFrames)
+    , m_noise(scene.noise, cv::Size(width, height), scene.seed)
     , m_frames(size_t(loopFrames))
 {
+    if (!m_scene.error().empty())
+        std::fprintf(stderr, "v4l2fixture: %s; the painted specimen stands in\n", m_scene.error().c_str());
 }
 
 bool FrameSource::makes(uint32_t fourcc, int width, int height, int64_t loopFrames) const
 {
-    return fourcc == m_fourcc && cv::Size(width, height) == m_specimen.frameSize() && loopFrames == m_loopFrames;
+    return fourcc == m_fourcc && cv::Size(width, height) == m_scene.frameSize() && loopFrames == m_loopFrames;
 }
 
-const std::vector<uint8_t> &FrameSource::frame(int64_t sequence)
+const MicroscopeScene &FrameSource::scene() const
 {
+    return m_scene;
+}
+
+const std::vector<uint8_t> &FrameSource::frame(int64_t sequence, const MicroscopeScene::View &view)
+{
+    // Only what the scene uses of the view decides whether the kept loop still shows it.
+    const std::pair<double, cv::Point2d> shown(m_scene.hasDepth() ? view.focus : 0.0,
+                                               m_scene.hasStage() ? view.stage : cv::Point2d());
+    if (m_view != shown) {
+        for (std::vector<uint8_t> &bytes : m_frames)
+            bytes.clear();
+        m_view = shown;
+    }
     std::vector<uint8_t> &bytes = m_frames[size_t(sequence % m_loopFrames)];
     if (bytes.empty()) {
-        const cv::Mat picture = m_specimen.frame(sequence);
-        bytes = m_fourcc == V4L2_PIX_FMT_MJPEG ? encodeJpeg(picture) : packYuyv(picture);
+        MicroscopeScene::View seen = view;
+        seen.driftFrame = sequence;
+        m_noise.apply(m_scene.render(seen), m_noisy);
+        bytes = m_fourcc == V4L2_PIX_FMT_MJPEG ? encodeJpeg(m_noisy) : packYuyv(m_noisy);
     }
     return bytes;
 }
@@ -45,6 +64,8 @@ std::vector<uint8_t> FrameSource::encodeJpeg(const cv::Mat &bgr) const
     compressor.in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(&compressor);
     jpeg_set_quality(&compressor, m_jpegQuality, TRUE);
+    // A camera's encoder is fast rather than exact; so is this one.
+    compressor.dct_method = JDCT_IFAST;
     // 4:2:2 sampling, as UVC cameras send their MJPG.
     compressor.comp_info[0].h_samp_factor = 2;
     compressor.comp_info[0].v_samp_factor = 1;

@@ -3,7 +3,6 @@
 // says, stream real frames of the virtual microscope's specimen at the mode's
 // rate, and behave as an unplugged UVC camera when it is pulled out.
 
-#include "capture/specimen.h"
 #include "tests/v4l2/cameradescription.h"
 #include "tests/v4l2/v4l2testcamera.h"
 
@@ -393,13 +392,17 @@ private slots:
                 cv::cvtColor(raw.reshape(2, size.height()), bgr, cv::COLOR_YUV2BGR_YUYV);
             return bgr;
         };
-        const Specimen specimen(cv::Size(size.width(), size.height()), int64_t(described.loopSeconds * fps));
+        const MicroscopeScene scene = V4l2TestCamera::scene(described, size, fps);
+        const auto truth = [&](int index) {
+            MicroscopeScene::View view = scene.initialView();
+            view.driftFrame = sequences[index];
+            return scene.sharp(view);
+        };
         const cv::Mat first = picture(0);
         QCOMPARE(QSize(first.cols, first.rows), size);
-        QVERIFY2(psnr(first, specimen.frame(sequences.first())) > 30,
-                 qPrintable(QString::number(psnr(first, specimen.frame(sequences.first())))));
-        QVERIFY(psnr(picture(1), specimen.frame(sequences[1])) > 30);
-        QVERIFY(psnr(picture(1), first) < psnr(picture(1), specimen.frame(sequences[1])));
+        QVERIFY2(psnr(first, truth(0)) > 30, qPrintable(QString::number(psnr(first, truth(0)))));
+        QVERIFY(psnr(picture(1), truth(1)) > 30);
+        QVERIFY(psnr(picture(1), first) < psnr(picture(1), truth(1)));
     }
 
     void controls_answerAsTheUvcDriver_data()
@@ -702,6 +705,15 @@ private slots:
             << "usb 0c45:6366\nformat MJPG\n size 640x480 30\ncontrol power_line_frequency min=0 max=2 default=1\n item 0 Off\n"
             << "bad.camera:5: menu control power_line_frequency has no item for its default or value";
         QTest::addRow("no format") << "usb 0c45:6366\n" << "bad.camera:1: no format";
+        QTest::addRow("depth without a focus control")
+            << "usb 0c45:6366\nformat MJPG\n size 640x480 30\ndepth on\n"
+            << "bad.camera:4: a specimen with depth wants a focus_absolute control to focus with";
+        QTest::addRow("the smooth specimen on a stage")
+            << "usb 0c45:6366\nformat MJPG\n size 640x480 30\nspecimen smooth\nstage 5\n"
+            << "bad.camera:5: the smooth specimen has neither depth nor a stage";
+        QTest::addRow("vignetting brighter in the corners")
+            << "usb 0c45:6366\nformat MJPG\n size 640x480 30\nvignetting 1.3\n"
+            << "bad.camera:4: vignetting wants the corners' brightness, 0.1..1";
     }
 
     void description_errorsNameTheLine()

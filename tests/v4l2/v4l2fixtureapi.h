@@ -10,7 +10,11 @@
 //                         never the system's /sys
 //   BRENNIC_V4L2_CONTROL  a file another process writes to steer the cameras: a
 //                         line "unplugged", "plugged", "stalled" or "delivering"
-//                         for every camera, or "<id> <state>" for one camera
+//                         for every camera, or "<id> <state>" for one camera; and
+//                         for a camera whose specimen lies on a stage,
+//                         "[<id>] stage X Y" to move it there at once, or
+//                         "[<id>] stage path X,Y X,Y ... speed S" to move it along
+//                         those points at S pixels a second (see v4l2fixture_set_stage)
 //   BRENNIC_V4L2_TRACE    when set, every call on a test camera node is logged to
 //                         the error output
 
@@ -57,6 +61,20 @@ int v4l2fixture_stats(const char *camera, struct v4l2fixture_stats *stats);
 // The format a camera is set to now (as S_FMT and S_PARM left it): its FOURCC
 // code, frame size and frames per second. 0 on success, -1 when there is no such camera.
 int v4l2fixture_format(const char *camera, unsigned int *fourcc, int *width, int *height, int *fps);
+
+// Moves the stage of the camera with this id (every camera with a stage when
+// camera is null) at once to x, y: the field's top-left corner on the specimen, in
+// pixels of the current frame size at the middle of the focus range; 0, 0 is the
+// specimen's top-left corner, where the stage starts. Beyond the specimen's edges
+// is bare glass. 0 on success, -1 when there is no such camera or it has no stage.
+int v4l2fixture_set_stage(const char *camera, double x, double y);
+// Moves the stage from where it is through the points (x, y pairs, count of
+// them) at speed pixels a second, starting now, and leaves it at the last one.
+// 0 on success, -1 when there is no such camera, no stage, no point or no speed.
+int v4l2fixture_set_stage_path(const char *camera, const double *xy, int count, double speed);
+// Where the stage of the camera with this id is now, and whether it is moving
+// along a path (1) or at rest (0). 0 on success, -1 when there is no such camera or stage.
+int v4l2fixture_stage(const char *camera, double *x, double *y, int *moving);
 
 #ifdef __cplusplus
 }

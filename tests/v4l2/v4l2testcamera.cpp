@@ -9,6 +9,10 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 // The library's function called name, or null when it is not preloaded.
@@ -40,6 +44,17 @@ QString V4l2TestCamera::writeVariant(const QString &name, const QString &variant
         return QString();
     const QByteArray text = original.readAll() + "\n" + statements.toUtf8() + "\n";
     return copy.write(text) == text.size() ? path : QString();
+}
+
+MicroscopeScene V4l2TestCamera::scene(const CameraDescription &camera, const QSize &size, int fps)
+{
+    return MicroscopeScene(camera.scene, cv::Size(size.width(), size.height()), loopFrames(camera, fps));
+}
+
+int64_t V4l2TestCamera::loopFrames(const CameraDescription &camera, int fps)
+{
+    // As the test camera's frame thread reckons it.
+    return std::max<int64_t>(1, std::llround(camera.loopSeconds * fps));
 }
 
 bool V4l2TestCamera::isPreloaded()
@@ -136,6 +151,35 @@ V4l2TestCamera::Format V4l2TestCamera::format(const QString &camera)
         result.fps = fps;
     }
     return result;
+}
+
+bool V4l2TestCamera::setStage(const QString &camera, const QPointF &position)
+{
+    const auto set = function<decltype(&v4l2fixture_set_stage)>("v4l2fixture_set_stage");
+    const QByteArray id = camera.toUtf8();
+    return set && set(camera.isEmpty() ? nullptr : id.constData(), position.x(), position.y()) == 0;
+}
+
+bool V4l2TestCamera::setStagePath(const QString &camera, const QList<QPointF> &path, double speed)
+{
+    const auto set = function<decltype(&v4l2fixture_set_stage_path)>("v4l2fixture_set_stage_path");
+    std::vector<double> xy;
+    for (const QPointF &point : path)
+        xy.insert(xy.end(), {point.x(), point.y()});
+    const QByteArray id = camera.toUtf8();
+    return set && set(camera.isEmpty() ? nullptr : id.constData(), xy.data(), path.size(), speed) == 0;
+}
+
+QPointF V4l2TestCamera::stage(const QString &camera, bool *moving)
+{
+    const auto get = function<decltype(&v4l2fixture_stage)>("v4l2fixture_stage");
+    double x = 0.0;
+    double y = 0.0;
+    int onItsWay = 0;
+    const bool known = get && get(camera.toUtf8().constData(), &x, &y, &onItsWay) == 0;
+    if (moving)
+        *moving = known && onItsWay;
+    return known ? QPointF(x, y) : QPointF();
 }
 
 QProcessEnvironment V4l2TestCamera::environment(const QStringList &descriptionFiles, const QString &sysfsRoot,

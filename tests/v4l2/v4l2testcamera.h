@@ -1,5 +1,9 @@
 #pragma once
 
+#include "capture/microscopescene.h"
+
+#include <QList>
+#include <QPointF>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -9,6 +13,8 @@
 // drives it: its in-process controls, found with dlsym, and the environment
 // that puts a child process on it. The build preloads the library into every
 // test program with "v4l2" in its name.
+class CameraDescription;
+
 class V4l2TestCamera
 {
 public:
@@ -30,6 +36,12 @@ public:
     // empty string when it cannot be written.
     static QString writeVariant(const QString &name, const QString &variant, const QString &statements,
                                 const QString &folder);
+
+    // The scene a camera of that description shows at a frame size and rate, as its
+    // test camera makes it: the truth behind its pictures (its noise aside).
+    static MicroscopeScene scene(const CameraDescription &camera, const QSize &size, int fps);
+    // The frames the test camera's drift and noise repeat after, at a rate.
+    static int64_t loopFrames(const CameraDescription &camera, int fps);
 
     // True when the library is preloaded into this process.
     static bool isPreloaded();
@@ -62,6 +74,15 @@ public:
     };
     // The format the camera with this id is set to now; an empty one when there is no such camera.
     static Format format(const QString &camera);
+
+    // Moves the stage of one camera by id (every camera with a stage when camera is
+    // empty) at once to position, in frame pixels (see v4l2fixture_set_stage).
+    static bool setStage(const QString &camera, const QPointF &position);
+    // Moves it from where it is through the points at speed pixels a second.
+    static bool setStagePath(const QString &camera, const QList<QPointF> &path, double speed);
+    // Where the stage of the camera with this id is, and in *moving whether it is
+    // on its way along a path; a null point when it has no stage.
+    static QPointF stage(const QString &camera, bool *moving = nullptr);
 
     // The environment of a child process that sees the described cameras, with
     // their sysfs entries under sysfsRoot (none when empty) and plugged in or
