@@ -6,6 +6,11 @@
 //
 //   bench_v4l2capture [--modes 1280x720@30,1920x1080@30,2592x1944@15]
 //                     [--live-seconds N] [--record-seconds N] [--camera DESCRIPTION]
+//                     [--specimen realistic|smooth|blank|FILE] [--noise LEVEL|none]
+//
+// The camera shows the realistic specimen under a cheap sensor's noise unless its
+// description or --specimen and --noise say otherwise (--specimen smooth is the
+// plain slide the figures were first taken on, without noise).
 //
 // Figures, not tests: they vary with the machine and its load.
 
@@ -14,11 +19,13 @@
 #include "capture/camerasource.h"
 #include "capture/videorecorder.h"
 #include "platform/monotonicclock.h"
+#include "tests/v4l2/cameradescription.h"
 #include "tests/v4l2/v4l2testcamera.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -252,27 +259,31 @@ Recording measureRecording(const QString &sysfsRoot, const Mode &mode, int secon
 }
 
 void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSeconds, int recordSeconds,
-               QTemporaryDir &dir)
+               const QString &specimen, QTemporaryDir &dir)
 {
     std::printf("Camera pipeline on the V4L2 test camera (MJPG, real JPEG frames at the mode's interval), date-time\n"
-                "stamp on, %d s live and %d s recorded per mode. CPU is the whole process without the test\n"
-                "camera's own thread; per-thread figures are per frame shown (live) or per file frame (recording).\n\n",
-                liveSeconds, recordSeconds);
+                "stamp on, %d s live and %d s recorded per mode, the camera showing %s. CPU is the whole\n"
+                "process without the test camera's own thread; per-thread figures are per frame shown (live)\n"
+                "or per file frame (recording).\n\n",
+                liveSeconds, recordSeconds, qPrintable(specimen));
     std::printf("| mode | decode ms/frame | live fps | live cores | live ms/frame | capture / processing / other "
                 "ms/frame | live camera drops | file fps | file frames (written) | repeats | writer skips "
                 "| camera drops | file s / wall s | rec cores | rec ms/frame | capture / processing / encoder "
-                "ms/frame |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+                "ms/frame | test camera: loop ms, live ms/frame |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     VideoRecorder::prepare();
     for (const Mode &mode : modes) {
         const QString tag = QString("%1x%2@%3").arg(mode.size.width()).arg(mode.size.height()).arg(mode.fps);
+        // The camera's first stream in a mode makes its loop of frames; later ones reuse it.
+        const qint64 rendered = V4l2TestCamera::stats().renderCpuNs;
         const double decoding = decodingMsPerFrame(mode, 2 * mode.fps);
+        const double loopMs = (V4l2TestCamera::stats().renderCpuNs - rendered) / 1e6;
         const Live live = measureLive(sysfsRoot, mode, liveSeconds);
         const QString file = dir.filePath(QString("mjpg_%1.mp4").arg(tag));
         const Recording rec = measureRecording(sysfsRoot, mode, recordSeconds, file);
         std::printf("| %s | %.1f | %.1f | %.2f | %.1f | %.1f / %.1f / %.1f | %lld | %s (%.2f) | %d (%lld) | %lld "
-                    "| %lld | %lld%s | %.2f / %.2f | %.2f | %.1f | %.1f / %.1f / %.1f |\n",
+                    "| %lld | %lld%s | %.2f / %.2f | %.2f | %.1f | %.1f / %.1f / %.1f | %.0f, %.2f |\n",
                     qPrintable(tag), decoding, live.fps, live.cores, live.cpuMsPerFrame, live.perFrame.capture,
                     live.perFrame.processing, live.perFrame.others, static_cast<long long>(live.cameraDrops),
                     qPrintable(rec.file.rate), rec.file.seconds > 0 ? rec.file.frames / rec.file.seconds : 0.0,
@@ -282,7 +293,8 @@ void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSecon
                     rec.cameraLate > 0 ? qPrintable(QString(" (+%1 late)").arg(rec.cameraLate)) : "",
                     rec.file.seconds, rec.wallSeconds,
                     rec.wallSeconds > 0 ? rec.cpuMsPerFileFrame * rec.file.frames / 1000.0 / rec.wallSeconds : 0.0,
-                    rec.cpuMsPerFileFrame, rec.perFrame.capture, rec.perFrame.processing, rec.perFrame.others);
+                    rec.cpuMsPerFileFrame, rec.perFrame.capture, rec.perFrame.processing, rec.perFrame.others,
+                    loopMs, live.perFrame.testCamera);
         std::fflush(stdout);
     }
     std::printf("\ndecode: CPU of OpenCV's JPEG decoder (cv::imdecode, as the V4L2 backend calls it) on the\n"
@@ -294,7 +306,9 @@ void mjpgTable(const QString &sysfsRoot, const QList<Mode> &modes, int liveSecon
                 "(late: frames the test camera itself was too busy to send); file frames: what ffprobe counts\n"
                 "(written: what the writer handed to the encoder, which drops its oldest beyond 2 s behind);\n"
                 "writer skips: frames left out because their slot was filled; repeats: slots that repeat the\n"
-                "picture before; rec cores: the recording run's CPU seconds per second.\n");
+                "picture before; rec cores: the recording run's CPU seconds per second; test camera: the CPU\n"
+                "its own thread spent drawing, noising and encoding the loop of frames it repeats (before the\n"
+                "first frame), and per frame shown while live.\n");
 }
 
 } // namespace
@@ -337,11 +351,44 @@ int main(int argc, char **argv)
     // its node directly.
     const QString sysfsRoot = dir.filePath("sys");
     qputenv("BRENNIC_SYSFS_ROOT", sysfsRoot.toLocal8Bit());
+    // The specimen and noise asked for are added to the camera's description.
+    QStringList cameras = qEnvironmentVariable("BRENNIC_V4L2_CAMERAS").split(':');
+    QString statements;
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == "--specimen")
+            statements += "specimen " + (QFileInfo::exists(arguments.at(i + 1))
+                                             ? QFileInfo(arguments.at(i + 1)).absoluteFilePath()
+                                             : arguments.at(i + 1)) + "\n";
+        else if (arguments.at(i) == "--noise")
+            statements += "noise " + arguments.at(i + 1) + "\n";
+    }
+    if (!statements.isEmpty()) {
+        QFile original(cameras.first());
+        QFile variant(dir.filePath("camera.camera"));
+        if (!original.open(QIODevice::ReadOnly) || !variant.open(QIODevice::WriteOnly)
+            || variant.write(original.readAll() + "\n" + statements.toUtf8()) < 0) {
+            std::fprintf(stderr, "Cannot write a variant of %s\n", qPrintable(cameras.first()));
+            return 1;
+        }
+        cameras.first() = variant.fileName();
+    }
     QString error;
-    if (!V4l2TestCamera::load(qEnvironmentVariable("BRENNIC_V4L2_CAMERAS").split(':'), &error)) {
+    if (!V4l2TestCamera::load(cameras, &error)) {
         std::fprintf(stderr, "The test camera could not be plugged in: %s\n", qPrintable(error));
         return 1;
     }
-    mjpgTable(sysfsRoot, modes, liveSeconds, recordSeconds, dir);
+    std::string describeError;
+    const auto described = CameraDescription::load(cameras.first().toStdString(), &describeError);
+    QString specimen = "?";
+    if (described) {
+        const SceneSettings &scene = described->scene;
+        specimen = scene.picture == SceneSettings::Picture::Smooth ? "the smooth slide"
+                   : scene.picture == SceneSettings::Picture::Blank ? "a blank slide"
+                   : scene.pictureFile == CameraDescription::realisticSpecimen()
+                       ? "the realistic specimen"
+                       : QFileInfo(QString::fromStdString(scene.pictureFile)).fileName();
+        specimen += scene.noise > 0 ? QString(" under noise %1").arg(scene.noise) : QString(" without noise");
+    }
+    mjpgTable(sysfsRoot, modes, liveSeconds, recordSeconds, specimen, dir);
     return 0;
 }

@@ -7,8 +7,9 @@
 #
 # DESCRIPTION is a camera description file or the name of one in
 # tests/v4l2/cameras (type1, the default, is a type 1 microscope; see
-# tests/v4l2/cameradescription.h for the format). The script prints how to
-# unplug the camera and plug it back in while the program runs.
+# tests/v4l2/cameradescription.h for the format: it also says what the camera
+# shows, its noise, depth and stage). The script prints how to unplug the camera
+# and plug it back in, and how to move its stage, while the program runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRENNIC_BUILD_DIR:-$root/build}
@@ -39,6 +40,9 @@ echo plugged > "$control"
 echo "Test camera: $description"
 echo "Unplug it:       echo unplugged > $control"
 echo "Plug it back in: echo plugged > $control"
+if grep -qE '^[[:space:]]*stage[[:space:]]' "$description"; then
+  echo "Move its stage:  echo 'stage 1200 800' > $control   (or: stage path 0,0 2000,0 speed 300)"
+fi
 
 # Not exec: the trap removes the camera's sysfs tree and control file afterwards.
 BRENNIC_SYSFS_ROOT=$state/sys BRENNIC_V4L2_CAMERAS=$description BRENNIC_V4L2_CONTROL=$control \

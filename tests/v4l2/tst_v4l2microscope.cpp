@@ -280,6 +280,37 @@ private slots:
                  qPrintable(QString("detail kept near the focus %1, far from it %2").arg(nearKept).arg(farKept)));
     }
 
+    // Focus also changes the magnification a little, as a microscope's does: from
+    // one end of the range to the other, the picture grows by about 1% around
+    // its centre, so a detail near a corner moves outward by 1% of its distance.
+    void focus_magnifiesByAboutOnePercentOverItsRange()
+    {
+        SceneSettings settings;
+        settings.picture = SceneSettings::Picture::File;
+        settings.pictureFile = CameraDescription::realisticSpecimen();
+        settings.depthFile = CameraDescription::realisticSpecimenDepth();
+        settings.depth = true;
+        const cv::Size size(1280, 720);
+        const MicroscopeScene scene(settings, size, 60);
+        MicroscopeScene::View view = scene.initialView();
+        view.focus = 0.0;
+        const cv::Mat near = scene.sharp(view);
+        view.focus = 1.0;
+        const cv::Mat far = scene.sharp(view);
+        const cv::Rect corner(1280 - 200 - 40, 720 - 200 - 40, 200, 200);
+        const auto grey = [&](const cv::Mat &picture) {
+            cv::Mat out;
+            cv::cvtColor(picture(corner), out, cv::COLOR_BGR2GRAY);
+            out.convertTo(out, CV_32F);
+            return out;
+        };
+        const cv::Point2d moved = cv::phaseCorrelate(grey(near), grey(far));
+        const cv::Point2d patchCentre = (corner.tl() + corner.br()) / 2;
+        const cv::Point2d expected = (patchCentre - cv::Point2d(640, 360)) * 0.01;
+        QVERIFY2(cv::norm(moved - expected) < 0.3 * cv::norm(expected),
+                 qPrintable(QString("moved %1, %2; expected %3, %4").arg(moved.x).arg(moved.y).arg(expected.x).arg(expected.y)));
+    }
+
     // The stage moves the field by what it is told, at once or along a path at
     // its speed, over a specimen 5 fields wide.
     void stage_movesTheFieldByItsTravel()
@@ -309,8 +340,10 @@ private slots:
             shown = frame();
         bool moving = false;
         const QPointF midway = V4l2TestCamera::stage(id, &moving);
+        const double expected = 1300 + 0.12 * clock.elapsed();
         QVERIFY(moving);
-        QVERIFY2(midway.x() > 1340 && midway.x() < 1500 && midway.y() == 900, qPrintable(QString::number(midway.x())));
+        QVERIFY2(std::abs(midway.x() - expected) < 6 && midway.y() == 900,
+                 qPrintable(QString("at %1, expected %2").arg(midway.x()).arg(expected)));
         shown = frame();
         double best = 0;
         int bestX = 0;
@@ -323,7 +356,7 @@ private slots:
         }
         QVERIFY2(best > 25 && bestX > 1310 && bestX < 1530, qPrintable(QString("best at %1: %2").arg(bestX).arg(best)));
         QTRY_VERIFY_WITH_TIMEOUT((V4l2TestCamera::stage(id, &moving), !moving), 5000);
-        QVERIFY(clock.elapsed() >= 1900);
+        QVERIFY2(clock.elapsed() >= 1950 && clock.elapsed() < 2300, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(V4l2TestCamera::stage(id), QPointF(1540, 900));
         QVERIFY(cv::PSNR(frameAfterChange(), at(1540, 900)) > 30);
     }
