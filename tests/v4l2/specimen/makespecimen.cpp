@@ -2,7 +2,8 @@
 // stained section painted by SpecimenPainter, as a JPEG of high quality, and its
 // depth map as an 8-bit PNG.
 //
-//   makespecimen FOLDER    writes FOLDER/specimen.jpg and FOLDER/specimen-depth.png
+//   makespecimen FOLDER [WxH]   writes FOLDER/specimen.jpg and FOLDER/specimen-depth.png,
+//                               2880x2160 unless WxH says otherwise
 //
 // The pictures are kept in the tree (tests/v4l2/specimen), so that every run of
 // the tests and benchmarks sees the same ones; run this again when the painter changes.
@@ -16,14 +17,16 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: makespecimen FOLDER\n");
+    cv::Size size(2880, 2160);
+    if ((argc != 2 && argc != 3) || (argc == 3 && (std::sscanf(argv[2], "%dx%d", &size.width, &size.height) != 2
+                                                   || size.width < 64 || size.height < 64))) {
+        std::fprintf(stderr, "usage: makespecimen FOLDER [WxH]\n");
         return 2;
     }
     const std::string folder = argv[1];
     cv::Mat picture;
     cv::Mat depth;
-    SpecimenPainter::paint(cv::Size(2880, 2160), 0x6366, &picture, &depth);
+    SpecimenPainter::paint(size, 0x6366, &picture, &depth);
     const std::string pictureFile = folder + "/specimen.jpg";
     const std::string depthFile = folder + "/specimen-depth.png";
     if (!cv::imwrite(pictureFile, picture, {cv::IMWRITE_JPEG_QUALITY, 92})
