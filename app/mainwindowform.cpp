@@ -1,7 +1,7 @@
 #include "app/mainwindowform.h"
 
+#include "app/framelabel.h"
 #include "app/mainwindow.h"
-#include "capture/framelabel.h"
 #include "library/photoview.h"
 
 #include <QAction>

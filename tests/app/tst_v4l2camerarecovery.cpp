@@ -1,11 +1,11 @@
 // A UVC microscope on the V4L2 test camera, read through OpenCV's own V4L2
 // backend, pulled out, stalled and plugged back in while the window shows it.
 
+#include "app/framelabel.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "capture/camerasession.h"
 #include "capture/camerasource.h"
-#include "capture/framelabel.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
 #include "library/photoview.h"

@@ -6,12 +6,12 @@
 // A generic camera records a playable video and comes back after a replug with
 // its size and its controls, and leaves the models' stored settings alone.
 
+#include "app/framelabel.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "capture/camerasession.h"
 #include "capture/camerasettingsstore.h"
 #include "capture/camerasource.h"
-#include "capture/framelabel.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
 #include "library/photoview.h"

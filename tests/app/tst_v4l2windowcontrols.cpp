@@ -4,13 +4,13 @@
 // and comes back with the camera; a kept value the camera refuses leaves the
 // live view running.
 
+#include "app/camerasettingsdialog.h"
+#include "app/framelabel.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "capture/camerasession.h"
-#include "capture/camerasettingsdialog.h"
 #include "capture/camerasettingsstore.h"
 #include "capture/camerasource.h"
-#include "capture/framelabel.h"
 #include "common/globalsettings.h"
 #include "tests/common/testenvironment.h"
 #include "tests/v4l2/v4l2testcamera.h"

@@ -1,7 +1,7 @@
+#include "app/framelabel.h"
 #include "automation/automationclient.h"
 #include "automation/automationserver.h"
 #include "automation/objectfinder.h"
-#include "capture/framelabel.h"
 #include "tests/common/testenvironment.h"
 
 #include <QAction>

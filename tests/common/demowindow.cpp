@@ -1,10 +1,10 @@
 #include "tests/common/demowindow.h"
 
+#include "app/framelabel.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "capture/camerasession.h"
 #include "capture/camerasource.h"
-#include "capture/framelabel.h"
 #include "capture/virtualcamera.h"
 #include "common/globalsettings.h"
 #include "tests/common/testenvironment.h"

@@ -1,4 +1,4 @@
-#include "capture/framelabel.h"
+#include "app/framelabel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

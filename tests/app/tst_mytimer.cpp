@@ -1,4 +1,4 @@
-#include "capture/mytimer.h"
+#include "app/mytimer.h"
 #include "tests/common/fakeprompts.h"
 #include "tests/common/markingtranslator.h"
 

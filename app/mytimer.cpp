@@ -1,6 +1,6 @@
-#include "capture/mytimer.h"
+#include "app/mytimer.h"
 
-#include "capture/mytimerform.h"
+#include "app/mytimerform.h"
 #include "common/qtprompts.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "capture/mytimerform.h"
+#include "app/mytimerform.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>

@@ -3,7 +3,7 @@
 // refusal is reported and the row shows what the camera holds, and "Defaults"
 // returns the camera to its defaults and forgets what was kept.
 
-#include "capture/camerasettingsdialog.h"
+#include "app/camerasettingsdialog.h"
 #include "capture/camerasettingsstore.h"
 #include "platform/v4l2cameracontrols.h"
 #include "tests/common/testenvironment.h"

@@ -1,4 +1,4 @@
-#include "capture/camerasettingsdialog.h"
+#include "app/camerasettingsdialog.h"
 
 #include "capture/camerasettingsstore.h"
 
