@@ -384,13 +384,13 @@ void CameraSession::startRecording(const QString &fileName)
     // Straight to the recorder's own queue, which keeps the order asked and answers
     // every start with an end report, also when the pipeline is torn down first.
     if (m_pipeline)
-        m_recorder->startRecording(fileName);
+        m_recorder->startRecording(fileName, m_pipeline->processing().framesProcessed());
 }
 
 void CameraSession::stopRecording()
 {
     if (m_pipeline)
-        m_recorder->stopRecording();
+        m_recorder->stopRecording(m_pipeline->processing().framesProcessed());
 }
 
 void CameraSession::stopRecordingAt(qint64 capturedAtMs)

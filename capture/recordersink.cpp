@@ -19,10 +19,15 @@ RecorderSink::~RecorderSink() = default;
 
 void RecorderSink::receive(const FramePtr &frame, int)
 {
-    // Requests that came up to now are carried out with this frame; the writer
-    // works outside the lock, so a slow write never holds up a request.
+    // Requests that came before this frame are carried out with it, in the order
+    // asked; the writer works outside the lock, so a slow write never holds up a
+    // request.
     mutex.lock();
-    const QList<Command> requested = std::exchange(commands, {});
+    int due = 0;
+    while (due < commands.size() && commands.at(due).fromSequence <= qint64(frame->sequence))
+        ++due;
+    const QList<Command> requested = commands.mid(0, due);
+    commands.erase(commands.begin(), commands.begin() + due);
     mutex.unlock();
     if (requested.isEmpty() && !videoWriter.isOpened())
         return;
@@ -168,17 +173,17 @@ void RecorderSink::finishRecording()
     emit captureStatus(summary.fileName, RecordingFinished);
 }
 
-void RecorderSink::startRecording(const QString &fileName)
+void RecorderSink::startRecording(const QString &fileName, qint64 fromSequence)
 {
     QMutexLocker locker(&mutex);
-    commands.append(Command{true, fileName});
+    commands.append(Command{true, fileName, -1, fromSequence});
     recordingActive = true;
 }
 
-void RecorderSink::stopRecording()
+void RecorderSink::stopRecording(qint64 fromSequence)
 {
     QMutexLocker locker(&mutex);
-    commands.append(Command());
+    commands.append(Command{false, QString(), -1, fromSequence});
 }
 
 void RecorderSink::stopRecordingAt(qint64 capturedAtMs)

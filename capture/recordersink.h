@@ -53,12 +53,15 @@ public:
     void streamEnded() override;
 
     // Asks for a recording into fileName, finishing one still open first. The file
-    // is opened with the next frame, at that frame's size and rate, and the
-    // recording starts with it (see captureStatus()).
-    void startRecording(const QString &fileName);
-    // Ends the recording after one more frame: the next frame, or the first one of
-    // a recording still waiting for it.
-    void stopRecording();
+    // is opened with the next frame numbered fromSequence or later (-1: the next
+    // frame the recorder gets), at that frame's size and rate, and the recording
+    // starts with it (see captureStatus()). Give the number of the next frame the
+    // processing stage makes, so that frames already on their way to the recorder
+    // stay out (ProcessingThread::framesProcessed()).
+    void startRecording(const QString &fileName, qint64 fromSequence = -1);
+    // Ends the recording after one more frame: the next frame numbered fromSequence
+    // or later, or the first one of a recording still waiting for it.
+    void stopRecording(qint64 fromSequence = -1);
     // Ends the recording with the first frame taken at or after capturedAtMs
     // (MonotonicClock ms), whenever that frame arrives: frames taken before it all
     // go in, however far the recorder lags behind.
@@ -89,12 +92,14 @@ signals:
 private:
     // A recording request: start one into fileName, or stop the open one with the
     // first frame taken at or after stopAtMs (-1: the next frame); a request that
-    // comes after a stop that waits makes it take effect at once.
+    // comes after a stop that waits makes it take effect at once. Frames numbered
+    // below fromSequence come before the request.
     struct Command
     {
         bool start = false;
         QString fileName;
         qint64 stopAtMs = -1;
+        qint64 fromSequence = -1;
     };
 
     // Carries out requested with frame; returns those that wait for a later frame.

@@ -142,6 +142,9 @@ struct Pipeline
         thread.wait();
         feeder.reset();
     }
+    // Recording requests as the camera session makes them: for the frames to come.
+    void startRecording(const QString &fileName) { recorder->startRecording(fileName, thread.framesProcessed()); }
+    void stopRecording() { recorder->stopRecording(thread.framesProcessed()); }
     void feed(const cv::Size &size, int intervalMs)
     {
         feeder = std::make_unique<FrameFeeder>(&buffer, size, intervalMs);

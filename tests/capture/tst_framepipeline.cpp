@@ -140,7 +140,7 @@ private slots:
         pipeline->processing().addSink(probe);
         pipeline->processing().addSink(recorder);
         pipeline->start(QThread::IdlePriority);
-        recorder->startRecording(file);
+        recorder->startRecording(file, pipeline->processing().framesProcessed());
         QTRY_VERIFY(probe->count() >= 10);
 
         QElapsedTimer timer;

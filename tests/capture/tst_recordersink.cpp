@@ -61,10 +61,10 @@ private slots:
         pipeline.thread.updateProcessingFlags(flags);
         pipeline.thread.start();
         pipeline.feed(cv::Size(640, 480), 33);
-        pipeline.recorder->startRecording(file);
+        pipeline.startRecording(file);
         QTRY_COMPARE(pipeline.reports.statusCount(RecorderSink::RecordingStarted), 1);
         QTest::qWait(500);
-        pipeline.recorder->stopRecording();
+        pipeline.stopRecording();
         QTRY_COMPARE_WITH_TIMEOUT(pipeline.reports.statusCount(RecorderSink::RecordingFinished), 1, 10000);
 
         cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
@@ -81,7 +81,7 @@ private slots:
         const QString file = dir.filePath("manual.mp4");
         Pipeline pipeline;
         pipeline.thread.start();
-        pipeline.recorder->startRecording(file);
+        pipeline.startRecording(file);
         QVERIFY(pipeline.recorder->isRecording());
         // The file opens with the first frame that follows the request.
         QTest::qWait(50);
@@ -93,7 +93,7 @@ private slots:
         }
         QTRY_COMPARE(pipeline.reports.statuses.size(), 1);
         QCOMPARE(pipeline.reports.statuses.at(0), qMakePair(file, int(RecorderSink::RecordingStarted)));
-        pipeline.recorder->stopRecording();
+        pipeline.stopRecording();
         QTest::qWait(100);
         // The loop may still have been busy with the third frame when the stop came;
         // that frame is then the one more it writes. Otherwise the file stays open
@@ -143,9 +143,9 @@ private slots:
         QTRY_COMPARE(pipeline.probe->count(), 1);
         for (const QString &request : requests) {
             if (request == "stop")
-                pipeline.recorder->stopRecording();
+                pipeline.stopRecording();
             else
-                pipeline.recorder->startRecording(dir.filePath(request + ".mp4"));
+                pipeline.startRecording(dir.filePath(request + ".mp4"));
         }
         pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
         pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
@@ -175,13 +175,46 @@ private slots:
         QTRY_COMPARE(pipeline.probe->count(), 1);
         // Asked for while the camera still delivers 640x480, opened with the 320x240
         // frame that comes next.
-        pipeline.recorder->startRecording(file);
-        pipeline.recorder->stopRecording();
+        pipeline.startRecording(file);
+        pipeline.stopRecording();
         pipeline.buffer.addFrame(cv::Mat(240, 320, CV_8UC3, cv::Scalar::all(100)));
         QTRY_COMPARE(pipeline.reports.statusCount(RecorderSink::RecordingFinished), 1);
         const MediaProbe media = MediaProbe::probe(file);
         QVERIFY(media.ok);
         QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
+    }
+
+    // Frames still on their way to the recorder when a request comes belong to the
+    // time before it: the recording starts and ends with frames made after its
+    // requests, whatever the recorder had queued.
+    void requests_applyToTheFramesMadeAfterThem()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("later.mp4");
+        RecorderSink recorder;
+        RecordingProbe reports;
+        reports.attach(&recorder);
+        const auto frame = [](quint64 sequence, const cv::Size &size) {
+            auto made = std::make_shared<CameraFrame>();
+            made->picture = cv::Mat(size, CV_8UC3, cv::Scalar::all(100));
+            made->sequence = sequence;
+            made->capturedAtMs = 1000 + qint64(sequence) * 100;
+            made->framesPerSecond = 10.0;
+            return FramePtr(made);
+        };
+        // Asked for when frame 2 was the next to be made; frames 0 and 1, of the size
+        // before, reach the recorder only afterwards.
+        recorder.startRecording(file, 2);
+        recorder.stopRecording(5);
+        for (quint64 sequence = 0; sequence < 8; ++sequence)
+            recorder.receive(frame(sequence, sequence < 2 ? cv::Size(640, 480) : cv::Size(320, 240)), 0);
+        QTRY_COMPARE(reports.statuses.size(), 2);
+        QCOMPARE(reports.statuses.at(1), qMakePair(file, int(RecorderSink::RecordingFinished)));
+        const MediaProbe media = MediaProbe::probe(file);
+        QVERIFY(media.ok);
+        QCOMPARE(QSize(media.width, media.height), QSize(320, 240));
+        // Frames 2, 3 and 4, then frame 5 that the stop ends the file with.
+        QCOMPARE(media.frames, 4);
     }
 
     // However far behind the loop runs, a timed stop takes the frames taken up to
@@ -192,7 +225,7 @@ private slots:
         const QString file = dir.filePath("timed.mp4");
         Pipeline pipeline(cv::Size(160, 120));
         pipeline.thread.setStatedFrameRate(10.0);
-        pipeline.recorder->startRecording(file);
+        pipeline.startRecording(file);
         const qint64 base = 1000000;
         pipeline.recorder->stopRecordingAt(base + 500);
         pipeline.thread.start();
@@ -218,8 +251,8 @@ private slots:
         const QString file = dir.filePath("empty.mp4");
         auto pipeline = std::make_unique<Pipeline>();
         pipeline->thread.start();
-        pipeline->recorder->startRecording(file);
-        pipeline->recorder->stopRecording();
+        pipeline->startRecording(file);
+        pipeline->stopRecording();
         QTest::qWait(100);
         pipeline->thread.stopProcessingThread();
         QVERIFY(pipeline->thread.wait(5000));
@@ -242,7 +275,7 @@ private slots:
         pipeline.feed(cv::Size(640, 480), 33);
         QTRY_VERIFY_WITH_TIMEOUT(pipeline.thread.getAverageFps() > 0, 10000);
 
-        pipeline.recorder->startRecording(file);
+        pipeline.startRecording(file);
         QTRY_COMPARE(pipeline.reports.statusCount(RecorderSink::RecordingStarted), 1);
         QTest::qWait(2000);
         // The file runs from its first frame to the frame taken at the stop, by the
@@ -291,7 +324,7 @@ private slots:
         const double nominal = pipeline.thread.getAverageFps();
 
         pipeline.feeder->setInterval(recordedIntervalMs);
-        pipeline.recorder->startRecording(file);
+        pipeline.startRecording(file);
         QTRY_COMPARE(pipeline.reports.statusCount(RecorderSink::RecordingStarted), 1);
         QTest::qWait(2500);
         const qint64 stopAtMs = MonotonicClock::nowMs();
@@ -318,7 +351,7 @@ private slots:
         Pipeline pipeline;
         const QString file = "/nonexistent-folder/never.mp4";
         pipeline.thread.start();
-        pipeline.recorder->startRecording(file);
+        pipeline.startRecording(file);
         pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
         QTRY_COMPARE(pipeline.probe->count(), 1);
         QTRY_COMPARE(pipeline.reports.statuses.size(), 1);
@@ -326,7 +359,7 @@ private slots:
         QVERIFY(!pipeline.recorder->isRecording());
         QVERIFY(pipeline.recorder->recordingError().contains(file));
 
-        pipeline.recorder->stopRecording();
+        pipeline.stopRecording();
         pipeline.buffer.addFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(100)));
         QTRY_COMPARE(pipeline.probe->count(), 2);
         QTest::qWait(50);
@@ -340,7 +373,7 @@ private slots:
         auto pipeline = std::make_unique<Pipeline>();
         pipeline->thread.start();
         pipeline->feed(cv::Size(640, 480), 33);
-        pipeline->recorder->startRecording(file);
+        pipeline->startRecording(file);
         QTRY_VERIFY(pipeline->probe->count() > 10);
         pipeline->thread.stopProcessingThread();
         QVERIFY(pipeline->thread.wait(5000));

@@ -145,7 +145,7 @@ private:
     static void startRecording(Recording &recording, const QString &fileName)
     {
         QTRY_VERIFY_WITH_TIMEOUT(recording.frames() >= 3, 10000);
-        recording.recorder->startRecording(fileName);
+        recording.recorder->startRecording(fileName, recording.thread.framesProcessed());
         QTRY_COMPARE_WITH_TIMEOUT(recording.probe.statusCount(RecorderSink::RecordingStarted), 1, 5000);
     }
 
@@ -293,7 +293,7 @@ private slots:
         Recording recording;
         QTRY_VERIFY_WITH_TIMEOUT(recording.frames() >= 3, 10000);
         const QString fileName = disk.path() + "/video.mp4";
-        recording.recorder->startRecording(fileName);
+        recording.recorder->startRecording(fileName, recording.thread.framesProcessed());
         QTRY_COMPARE_WITH_TIMEOUT(recording.probe.statusCount(RecorderSink::RecordingFailed), 1, 5000);
         const QString reason = recording.recorder->recordingError();
         QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(EROFS))), qPrintable(reason));
