@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "capture/camerasource.h"
+#include "capture/focusstackcommand.h"
 #include "capture/headlesscapture.h"
 #include "capture/videorecorder.h"
 #include "common/branding.h"
@@ -73,6 +74,11 @@ int main(int argc, char **argv)
     const CommandLineOptions options = CommandLineOptions::parse(argumentList(argc, argv));
     if (options.help || options.version || !options.error.isEmpty())
         return runWithoutWindow(argc, argv, options);
+    if (options.focusStack()) {
+        QCoreApplication app(argc, argv);
+        GlobalSettings::setIdentity();
+        return FocusStackCommand(options).run();
+    }
     if (options.headless()) {
         // The run promises its one line of result; the diagnostics only on request.
         LogCategories::showDiagnostics(options.verbose);

@@ -77,6 +77,16 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
                 else
                     takeValue(&options.timeLapseFile);
             }
+        } else if (arg == "--focus-stack") {
+            if (takeValue(&options.focusStackFile)) {
+                // The photos are the words up to the next option.
+                while (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-')))
+                    options.focusStackInputs << arguments.at(++i);
+                if (options.focusStackInputs.size() < 2)
+                    fail("--focus-stack needs an output file and at least two photos");
+            }
+        } else if (arg == "--depth-map") {
+            takeValue(&options.depthMapFile);
         } else {
             fail(QString("unknown option \"%1\"").arg(arg));
         }
@@ -84,6 +94,12 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
     if (int(!options.photoFile.isEmpty()) + int(!options.recordFile.isEmpty()) + int(!options.timeLapseFile.isEmpty())
         > 1)
         fail("only one of --photo, --record and --time-lapse can be used at a time");
+    if (!options.depthMapFile.isEmpty() && options.focusStackFile.isEmpty())
+        fail("--depth-map goes with --focus-stack");
+    if (options.focusStack()
+        && (options.headless() || options.demo || !options.cameraSource.isEmpty() || options.resolution.isValid()
+            || options.dateTime))
+        fail("--focus-stack stacks photo files and takes no camera or capture options");
     if (options.demo && !options.cameraSource.isEmpty())
         fail("--demo and --camera-source cannot be used together");
     return options;
@@ -112,6 +128,14 @@ QString CommandLineOptions::helpText(const QString &programName)
         "  --resolution WxH           Ask the camera for this frame size.\n"
         "  --date-time                Stamp the date and time on the frames.\n"
         "  --verbose                  Also write the diagnostic messages to the error\n"
-        "                             output (a window shows them always).\n")
+        "                             output (a window shows them always).\n"
+        "\n"
+        "Focus stacking (no window, no camera):\n"
+        "  --focus-stack OUTPUT PHOTO...\n"
+        "                             Merge photos of one view taken at different focus\n"
+        "                             settings (JPEG, PNG, TIFF) into OUTPUT, sharp\n"
+        "                             wherever one of them is, and exit.\n"
+        "  --depth-map FILE           Also save which photo is sharpest at each pixel,\n"
+        "                             its number from 0 as a grey level, into FILE.\n")
         .arg(programName);
 }

@@ -21,10 +21,15 @@ struct CommandLineOptions
     double timeLapseSeconds = 0.0;  // how long it runs; 0: until interrupted
     bool dateTime = false;        // headless capture: stamp date and time
     bool verbose = false;         // headless capture: also the diagnostic messages
+    QString focusStackFile;       // focus stacking: the stacked picture goes here
+    QStringList focusStackInputs; // focus stacking: the photos, in the order of the sweep
+    QString depthMapFile;         // focus stacking: the sharpest photo's number per pixel goes here
     QString error;                // non-empty when the arguments could not be understood
 
     // True when the run takes a photo, records or takes a time-lapse without opening a window.
     bool headless() const { return !photoFile.isEmpty() || !recordFile.isEmpty() || !timeLapseFile.isEmpty(); }
+    // True when the run stacks photo files, without a window or a camera.
+    bool focusStack() const { return !focusStackFile.isEmpty(); }
 
     // Parses the arguments (the first is the program name).
     static CommandLineOptions parse(const QStringList &arguments);
