@@ -217,7 +217,11 @@ private slots:
         QFETCH(double, degrees);
         QFETCH(double, dx);
         QFETCH(double, dy);
-        const cv::Mat frame = SyntheticStack(sweep(1)).frame(0);
+        // Smooth, so that OpenCV's cubic kernel (of another shape than ours) and the
+        // two passes agree with a single warp to about half a grey level; a position
+        // or weight gone wrong shows as more.
+        cv::Mat frame;
+        cv::GaussianBlur(SyntheticStack(sweep(1)).truth(), frame, cv::Size(0, 0), 1.5);
         cv::Matx23d m = cv::getRotationMatrix2D(cv::Point2f(160, 120), degrees, scale);
         m(0, 2) += dx;
         m(1, 2) += dy;
