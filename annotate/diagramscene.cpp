@@ -5,12 +5,16 @@
 #include "annotate/diagramtextitem.h"
 #include "annotate/drawingproperty.h"
 #include "annotate/measureitem.h"
+#include "annotate/measurelabel.h"
 #include "annotate/scalebaritem.h"
 
+#include <QApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QUndoStack>
 
@@ -49,18 +53,34 @@ void DiagramScene::setMode(DiagramScene::Mode mode)
 void DiagramScene::setMeasureScale(const MeasureScale &scale)
 {
     measureScale = scale;
-    QList<QGraphicsItem *> measured = items();
-    // Undone steps come back with the picture's scale too.
-    for (int i = 0; undoStack && i < undoStack->count(); ++i) {
-        if (const auto *step = dynamic_cast<const AddCommand *>(undoStack->command(i)))
-            measured.append(step->addedItem());
-    }
-    for (QGraphicsItem *item : qAsConst(measured)) {
+    for (QGraphicsItem *item : measuredItems()) {
         if (item->type() == MeasureItem::Type)
             static_cast<MeasureItem *>(item)->setScale(scale);
         else if (item->type() == ScaleBarItem::Type)
             static_cast<ScaleBarItem *>(item)->setScale(scale);
     }
+}
+
+void DiagramScene::setLabelZoom(qreal zoom)
+{
+    if (zoom <= 0.0)
+        return;
+    this->zoom = zoom;
+    for (QGraphicsItem *item : measuredItems()) {
+        if (item->type() == MeasureItem::Type)
+            static_cast<MeasureItem *>(item)->label()->setZoom(zoom);
+    }
+}
+
+QList<QGraphicsItem *> DiagramScene::measuredItems() const
+{
+    QList<QGraphicsItem *> measured = items();
+    // Undone steps come back as they would have been kept up to date.
+    for (int i = 0; undoStack && i < undoStack->count(); ++i) {
+        if (const auto *step = dynamic_cast<const AddCommand *>(undoStack->command(i)))
+            measured.append(step->addedItem());
+    }
+    return measured;
 }
 
 bool DiagramScene::isMeasuring() const
@@ -69,12 +89,20 @@ bool DiagramScene::isMeasuring() const
            || mode == MeasureAngleMode;
 }
 
+bool DiagramScene::cancelUnfinished()
+{
+    const bool unfinished = measureItem || calibrationLine;
+    dropUnfinished();
+    return unfinished;
+}
+
 void DiagramScene::dropUnfinished()
 {
     if (measureItem) {
         // Not yet an undo step, so the scene's to delete.
         delete measureItem.data();
         measureItem = nullptr;
+        emit unfinishedChanged(false);
     }
     placedPoints = 0;
     if (calibrationLine) {
@@ -87,18 +115,35 @@ void DiagramScene::measurePress(const QPointF &pos)
 {
     if (!measureProperty)
         return;
-    if (!measureItem) {
-        const Measurement::Kind kind = mode == MeasureRectangleMode ? Measurement::Rectangle
-                                       : mode == MeasureCircleMode  ? Measurement::Circle
-                                       : mode == MeasureAngleMode   ? Measurement::Angle
-                                                                    : Measurement::Line;
-        QVector<QPointF> points(Measurement::pointCount(kind), pos);
-        measureItem = new MeasureItem(Measurement(kind, points), *measureProperty, measureScale);
-        addItem(measureItem);
-        placedPoints = 1;
+    if (measureItem && measureItem->measurement().kind() == Measurement::Angle) {
+        placeAnglePoint(pos);
         return;
     }
-    // Only the angle takes further clicks; one on the point just placed is a slip.
+    // A drag whose release never came is not continued by this press.
+    dropUnfinished();
+    const Measurement::Kind kind = mode == MeasureRectangleMode ? Measurement::Rectangle
+                                   : mode == MeasureCircleMode  ? Measurement::Circle
+                                   : mode == MeasureAngleMode   ? Measurement::Angle
+                                                                : Measurement::Line;
+    QVector<QPointF> points(Measurement::pointCount(kind), pos);
+    measureItem = new MeasureItem(Measurement(kind, points), *measureProperty, measureScale);
+    measureItem->label()->setZoom(zoom);
+    if (kind == Measurement::Angle) {
+        // The value means something only once the three points are down.
+        measureItem->setValueShown(false);
+        // Between clicks the next arm follows the pointer, which takes moves made
+        // without a button.
+        for (QGraphicsView *view : views())
+            view->viewport()->setMouseTracking(true);
+    }
+    addItem(measureItem);
+    placedPoints = 1;
+    emit unfinishedChanged(true);
+}
+
+void DiagramScene::placeAnglePoint(const QPointF &pos)
+{
+    // A point on the one just placed is a slip of the hand.
     const QPointF last = measureItem->measurement().points().at(placedPoints - 1);
     if (QLineF(last, pos).length() < minimumLineLength)
         return;
@@ -107,10 +152,17 @@ void DiagramScene::measurePress(const QPointF &pos)
         measureItem->setPoint(placedPoints, pos);
         return;
     }
+    finishMeasurement();
+}
+
+void DiagramScene::finishMeasurement()
+{
     MeasureItem *finished = measureItem;
     measureItem = nullptr;
     placedPoints = 0;
+    finished->setValueShown(true);
     pushAdd(finished);
+    emit unfinishedChanged(false);
 }
 
 void DiagramScene::measureMove(const QPointF &pos)
@@ -122,20 +174,23 @@ void DiagramScene::measureMove(const QPointF &pos)
         measureItem->setPoint(i, pos);
 }
 
-void DiagramScene::measureRelease(const QPointF &pos)
+void DiagramScene::measureRelease(const QPointF &pos, bool dragged)
 {
-    if (!measureItem || measureItem->measurement().kind() == Measurement::Angle)
+    if (!measureItem)
         return;
-    measureItem->setPoint(1, pos);
-    MeasureItem *finished = measureItem;
-    measureItem = nullptr;
-    placedPoints = 0;
-    const QVector<QPointF> points = finished->measurement().points();
-    if (QLineF(points.at(0), points.at(1)).length() < minimumLineLength) {
-        delete finished;
+    if (measureItem->measurement().kind() == Measurement::Angle) {
+        // Press, drag and release draws an arm: the release places the next point.
+        if (dragged)
+            placeAnglePoint(pos);
         return;
     }
-    pushAdd(finished);
+    measureItem->setPoint(1, pos);
+    const QVector<QPointF> points = measureItem->measurement().points();
+    if (QLineF(points.at(0), points.at(1)).length() < minimumLineLength) {
+        dropUnfinished();
+        return;
+    }
+    finishMeasurement();
 }
 
 void DiagramScene::pushAdd(QGraphicsItem *item)
@@ -257,6 +312,15 @@ void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent)
     QGraphicsScene::mouseMoveEvent(mouseEvent);
 }
 
+void DiagramScene::keyPressEvent(QKeyEvent *keyEvent)
+{
+    if (keyEvent->key() == Qt::Key_Escape && cancelUnfinished()) {
+        keyEvent->accept();
+        return;
+    }
+    QGraphicsScene::keyPressEvent(keyEvent);
+}
+
 void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
     const QPointF pos = mouseEvent->scenePos();
@@ -285,7 +349,9 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
         pushAdd(rectItem);
         rectItem = nullptr;
     } else if (measureItem && isMeasuring()) {
-        measureRelease(pos);
+        // Moved further than a click's wobble, the button drew something.
+        const QPoint moved = mouseEvent->screenPos() - mouseEvent->buttonDownScreenPos(Qt::LeftButton);
+        measureRelease(pos, moved.manhattanLength() >= QApplication::startDragDistance());
     } else if (calibrationLine && mode == CalibrateMode) {
         const QLineF drawn(calibrationLine->line().p1(), pos);
         delete calibrationLine;

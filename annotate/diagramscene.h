@@ -19,6 +19,7 @@ class QGraphicsPathItem;
 class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
 class QGraphicsTextItem;
+class QKeyEvent;
 class QUndoStack;
 
 // The scene of a preview window: the picture, and the annotations that the left mouse
@@ -64,6 +65,10 @@ public:
     void setMeasureScale(const MeasureScale &scale);
     // The measurement being drawn (an angle between its clicks); null when none.
     MeasureItem *unfinishedMeasurement() const { return measureItem; }
+    // The zoom the picture is shown at: measurement labels keep inside the picture as
+    // it appears there (1 while it is rendered at its own size).
+    void setLabelZoom(qreal zoom);
+    qreal labelZoom() const { return zoom; }
 
 public slots:
     // Changes how the next press is taken; an item being drawn stays as it is, except
@@ -72,8 +77,13 @@ public slots:
     // A note stopped being edited: a note with text becomes an undo step (once), an
     // empty one is removed.
     void editorLostFocus(DiagramTextItem *item);
+    // Drops a measurement or calibration line still being drawn, leaving every finished
+    // one as it is; false when there was none.
+    bool cancelUnfinished();
 
 signals:
+    // A measurement started (true) or was finished or dropped (false).
+    void unfinishedChanged(bool unfinished);
     // A new note was placed and is ready for typing.
     void textInserted(QGraphicsTextItem *item);
     // In calibration mode a line was drawn (picture pixels); it is not kept.
@@ -83,6 +93,8 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    // Esc cancels a measurement being drawn; other keys go to the items.
+    void keyPressEvent(QKeyEvent *keyEvent) override;
 
 private:
     void pushAdd(QGraphicsItem *item);
@@ -93,9 +105,16 @@ private:
     // A press, move and release in a measuring mode or calibration (picture coordinates).
     void measurePress(const QPointF &pos);
     void measureMove(const QPointF &pos);
-    void measureRelease(const QPointF &pos);
+    // dragged: the button moved further than a click's wobble since its press.
+    void measureRelease(const QPointF &pos, bool dragged);
+    // Places the angle's next point at pos; the third one finishes it.
+    void placeAnglePoint(const QPointF &pos);
+    // Hands the measurement being drawn over to the undo stack as one step.
+    void finishMeasurement();
     // Removes an unfinished measurement or calibration line from the scene.
     void dropUnfinished();
+    // Every measurement and scale bar, on the scene and in undone steps.
+    QList<QGraphicsItem *> measuredItems() const;
 
     Mode mode = SelectMode;
     QPointF pressPoint;
@@ -109,6 +128,7 @@ private:
     QPointer<QUndoStack> undoStack;
     DrawingProperty *measureProperty = nullptr;
     MeasureScale measureScale;
+    qreal zoom = 1.0;
     // Guarded: clearing the scene for another picture deletes an unfinished measurement.
     QPointer<MeasureItem> measureItem;
     // How many points of measureItem are placed (the angle takes three clicks).

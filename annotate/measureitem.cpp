@@ -45,6 +45,12 @@ void MeasureItem::setPoint(int index, const QPointF &point)
     relabel();
 }
 
+void MeasureItem::setValueShown(bool shown)
+{
+    m_valueShown = shown;
+    relabel();
+}
+
 void MeasureItem::setScale(const MeasureScale &scale)
 {
     m_scale = scale;
@@ -72,8 +78,8 @@ void MeasureItem::relabel()
         anchor = p.at(1);
         break;
     }
-    m_label->setPos(anchor);
-    m_label->setText(m_measurement.label(m_scale));
+    m_label->setAnchor(anchor);
+    m_label->setText(m_valueShown ? m_measurement.label(m_scale) : QString());
 }
 
 QPainterPath MeasureItem::outline() const

@@ -31,6 +31,9 @@ public:
     const Measurement &measurement() const { return m_measurement; }
     // Moves one point (while the measurement is drawn) and relabels.
     void setPoint(int index, const QPointF &point);
+    // Whether the label shows the value: an angle being placed has none until its
+    // third point is down.
+    void setValueShown(bool shown);
     MeasureScale scale() const { return m_scale; }
     // Measures at another scale from now on and relabels.
     void setScale(const MeasureScale &scale);
@@ -50,5 +53,6 @@ private:
     QPen m_pen;
     MeasureScale m_scale;
     MeasureLabel *m_label;
+    bool m_valueShown = true;
     quint64 m_serial;
 };

@@ -1,6 +1,7 @@
 #include "annotate/measurelabel.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QPainter>
 
 namespace {
@@ -28,12 +29,65 @@ void MeasureLabel::setText(const QString &text)
 {
     if (text == m_text)
         return;
-    prepareGeometryChange();
     m_text = text;
+    layout();
+    update();
+}
+
+void MeasureLabel::setAnchor(const QPointF &anchor)
+{
+    if (anchor == pos())
+        return;
+    setPos(anchor);
+    layout();
+}
+
+void MeasureLabel::setZoom(qreal zoom)
+{
+    if (zoom <= 0.0 || zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    layout();
+}
+
+QVariant MeasureLabel::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged)
+        layout();
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void MeasureLabel::layout()
+{
     const QFontMetricsF metrics(m_font);
     const QRectF textRect = metrics.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, m_text);
-    m_rect = QRectF(kOffset, kOffset, textRect.width() + 2 * kPadding, textRect.height() + 2 * kPadding);
-    update();
+    QRectF box(kOffset, kOffset, textRect.width() + 2 * kPadding, textRect.height() + 2 * kPadding);
+    if (scene() && !m_text.isEmpty()) {
+        // The picture in the label's own coordinates: device pixels from the anchor.
+        const QRectF picture = scene()->sceneRect();
+        const QPointF anchor = scenePos();
+        const QRectF area((picture.left() - anchor.x()) * m_zoom, (picture.top() - anchor.y()) * m_zoom,
+                          picture.width() * m_zoom, picture.height() * m_zoom);
+        // The inner side of the anchor first; where the anchor itself lies near or
+        // beyond an edge, along the edge; the top left corner wins in a picture
+        // smaller than the box.
+        if (box.right() > area.right())
+            box.moveRight(-kOffset);
+        if (box.right() > area.right())
+            box.moveRight(area.right());
+        if (box.left() < area.left())
+            box.moveLeft(area.left());
+        if (box.bottom() > area.bottom())
+            box.moveBottom(-kOffset);
+        if (box.bottom() > area.bottom())
+            box.moveBottom(area.bottom());
+        if (box.top() < area.top())
+            box.moveTop(area.top());
+    }
+    if (box == m_rect)
+        return;
+    prepareGeometryChange();
+    m_rect = box;
 }
 
 void MeasureLabel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

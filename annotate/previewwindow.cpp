@@ -168,7 +168,7 @@ void PreviewWindow::retranslateUi()
         toolsBar->insertAction(old, fresh);
         delete old;
     };
-    renew("actionUndo", undoStack->createUndoAction(this, tr("Undo")), ":/new/res/32/undo.png");
+    undoAction->setText(tr("Undo"));
     renew("actionRedo", undoStack->createRedoAction(this, tr("Redo")), ":/new/res/32/redo.png");
 }
 
@@ -207,7 +207,18 @@ void PreviewWindow::createToolBars()
     addTool("actionCopyFile", ":/new/res/32/restore.png", &PreviewWindow::copyFileUrl);
     addTool("actionPrevious", ":/new/res/32/back.png", &PreviewWindow::priorPic);
     addTool("actionNext", ":/new/res/32/forward.png", &PreviewWindow::nextPic);
-    // Undo and Redo follow, made by retranslateUi.
+    // Undo first drops a measurement still being drawn, so it is enabled for one too.
+    undoAction = toolsBar->addAction(QIcon(":/new/res/32/undo.png"), QString());
+    undoAction->setObjectName("actionUndo");
+    undoAction->setEnabled(false);
+    connect(undoAction, &QAction::triggered, this, [this] {
+        if (!scene->cancelUnfinished())
+            undoStack->undo();
+    });
+    const auto enableUndo = [this] { undoAction->setEnabled(undoStack->canUndo() || scene->unfinishedMeasurement()); };
+    connect(undoStack, &QUndoStack::canUndoChanged, this, enableUndo);
+    connect(scene, &DiagramScene::unfinishedChanged, this, enableUndo);
+    // Redo follows, made by retranslateUi.
 
     // The Drawing button: its body applies the current drawing tool, its arrow opens
     // the tool menu.
@@ -554,6 +565,7 @@ void PreviewWindow::setScaleValue(int value)
     view->resetTransform();
     view->setTransform(QTransform::fromTranslate(old.dx(), old.dy()));
     view->scale(value / 100.0, value / 100.0);
+    scene->setLabelZoom(value / 100.0);
     scaleLabel->setText(QString(" %1% ").arg(value));
 }
 
@@ -566,10 +578,14 @@ QImage PreviewWindow::renderPicture()
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
+    // Labels are kept inside the picture as it is saved, at its own size.
+    const qreal shownZoom = scene->labelZoom();
+    scene->setLabelZoom(1.0);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scene->render(&painter, QRectF(), area, Qt::KeepAspectRatio);
     painter.end();
+    scene->setLabelZoom(shownZoom);
     return image;
 }
 
@@ -655,6 +671,8 @@ bool PreviewWindow::NewPicture(const QString &path)
     imagePath = path;
     navigator->showing(this, path);
 
+    // A measurement half drawn on the old picture goes with it.
+    scene->cancelUnfinished();
     scene->clear();
     loadPicture();
     scene->update();

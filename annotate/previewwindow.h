@@ -144,6 +144,7 @@ private:
     QActionGroup *measureToolGroup = nullptr;
     MeasurementDock *measurementDock = nullptr;
     QUndoStack *undoStack = nullptr;
+    QAction *undoAction = nullptr;
     DrawingProperty lineProperty;
     DrawingProperty measureProperty;
     DrawingProperty textProperty;

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QSlider>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -138,6 +139,55 @@ private:
     }
 
     static QTableWidget *table(PreviewWindow *w) { return w->findChild<QTableWidget *>("measurementTable"); }
+
+    // Each row of the table as its kind and its first value ("Line 150.0").
+    static QStringList tableRows(PreviewWindow *w)
+    {
+        QStringList rows;
+        for (int row = 0; row < table(w)->rowCount(); ++row) {
+            QString value;
+            for (int column = 2; column <= 7 && value.isEmpty(); ++column)
+                value = table(w)->item(row, column)->text();
+            rows << table(w)->item(row, 1)->text() + " " + value;
+        }
+        return rows;
+    }
+
+    // Shows the whole photo with room around it, so points just beyond its edges can
+    // be reached, and runs the pointer steps ("click x y", "drag x y x y", "move x y",
+    // "undo", "esc") on the view as a user does; the view is not scrolled in between.
+    static void runSteps(PreviewWindow *w, const QStringList &steps)
+    {
+        w->findChild<QSlider *>("scaleSlider")->setValue(50);
+        QGraphicsView *view = w->graphicsView();
+        QWidget *port = view->viewport();
+        const auto at = [view](const QStringList &words, int first) {
+            return view->mapFromScene(QPointF(words.at(first).toDouble(), words.at(first + 1).toDouble()));
+        };
+        for (const QString &step : steps) {
+            const QStringList words = step.split(' ');
+            if (words.first() == "click") {
+                QTest::mouseClick(port, Qt::LeftButton, {}, at(words, 1));
+            } else if (words.first() == "drag") {
+                QTest::mousePress(port, Qt::LeftButton, {}, at(words, 1));
+                QMouseEvent move(QEvent::MouseMove, at(words, 3), port->mapToGlobal(at(words, 3)), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(port, &move);
+                QTest::mouseRelease(port, Qt::LeftButton, {}, at(words, 3));
+            } else if (words.first() == "move") {
+                // No button held: only a view that tracks the pointer hands this on.
+                QMouseEvent move(QEvent::MouseMove, at(words, 1), port->mapToGlobal(at(words, 1)), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(port, &move);
+            } else if (words.first() == "undo") {
+                action(w, "actionUndo")->trigger();
+            } else if (words.first() == "esc") {
+                QTest::keyClick(view, Qt::Key_Escape);
+            } else {
+                QFAIL(qPrintable("unknown step " + step));
+            }
+        }
+    }
 
     static QStringList comboTexts(PreviewWindow *w)
     {
@@ -323,6 +373,140 @@ private slots:
         w->undoHistory()->redo();
         QCOMPARE(table(w)->rowCount(), 2);
         QCOMPARE(w->measurements()->rows().at(1).number, 2);
+    }
+
+    void angleTool_clicksDragsUndoAndEsc_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("rows");
+        // The points of the angle still being placed; empty when none is.
+        QTest::addColumn<QVector<QPointF>>("unfinished");
+        const QStringList line{"Line 150.0"};
+        const QStringList lineAndAngle{"Line 150.0", "Angle 90.0"};
+        QTest::addRow("three clicks") << QStringList{"click 300 400", "click 300 200", "click 500 200"}
+                                      << lineAndAngle << QVector<QPointF>();
+        QTest::addRow("drag places the first arm")
+            << QStringList{"drag 300 400 300 200", "click 500 200"} << lineAndAngle << QVector<QPointF>();
+        QTest::addRow("drag from the vertex places the second arm")
+            << QStringList{"click 300 400", "drag 300 200 500 200"} << lineAndAngle << QVector<QPointF>();
+        QTest::addRow("the arm follows the pointer, no value yet")
+            << QStringList{"click 300 400", "move 340 260"} << line
+            << QVector<QPointF>{{300, 400}, {340, 260}, {340, 260}};
+        QTest::addRow("the second arm follows the pointer")
+            << QStringList{"drag 300 400 300 200", "move 500 220"} << line
+            << QVector<QPointF>{{300, 400}, {300, 200}, {500, 220}};
+        QTest::addRow("undo after a click") << QStringList{"click 300 400", "move 340 260", "undo"} << line
+                                            << QVector<QPointF>();
+        QTest::addRow("undo after the first arm") << QStringList{"drag 300 400 300 200", "undo"} << line
+                                                  << QVector<QPointF>();
+        QTest::addRow("esc after two clicks") << QStringList{"click 300 400", "click 300 200", "esc"} << line
+                                              << QVector<QPointF>();
+        QTest::addRow("a new angle after esc")
+            << QStringList{"click 700 700", "esc", "click 300 400", "click 300 200", "click 500 200"}
+            << lineAndAngle << QVector<QPointF>();
+        QTest::addRow("a second undo takes the finished line")
+            << QStringList{"click 300 400", "undo", "undo"} << QStringList() << QVector<QPointF>();
+        QTest::addRow("undo takes a finished angle") << QStringList{"click 300 400", "click 300 200",
+                                                                    "click 500 200", "undo"}
+                                                     << line << QVector<QPointF>();
+        QTest::addRow("esc leaves finished ones") << QStringList{"esc"} << line << QVector<QPointF>();
+    }
+    void angleTool_clicksDragsUndoAndEsc()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, rows);
+        QFETCH(QVector<QPointF>, unfinished);
+        PreviewWindow *w = open(0);
+        action(w, "actionMeasureLine")->trigger();
+        runSteps(w, {"drag 100 100 250 100"});
+        action(w, "actionMeasureAngle")->trigger();
+        runSteps(w, steps);
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(tableRows(w), rows);
+        const QList<MeasureItem *> items = measureItems(w);
+        MeasureItem *half = w->diagramScene()->unfinishedMeasurement();
+        QCOMPARE(items.size(), rows.size() + (half ? 1 : 0));
+        QCOMPARE(bool(half), !unfinished.isEmpty());
+        for (MeasureItem *item : items) {
+            if (item != half)
+                QVERIFY(!item->label()->text().isEmpty());
+        }
+        // Undo stays available while an angle is being placed, to drop it.
+        QCOMPARE(action(w, "actionUndo")->isEnabled(), bool(half) || !rows.isEmpty());
+        if (!half)
+            return;
+        QCOMPARE(half->label()->text(), QString());
+        const QVector<QPointF> points = half->measurement().points();
+        for (int i = 0; i < points.size(); ++i) {
+            // The view shows the photo at half size: a pointer pixel is two photo pixels.
+            QVERIFY2(QLineF(points.at(i), unfinished.at(i)).length() <= 2.0,
+                     qPrintable(QString("point %1 at %2,%3").arg(i).arg(points.at(i).x()).arg(points.at(i).y())));
+        }
+    }
+
+    void labelsNearTheEdges_stayInsideThePictureOnScreenAndSaved_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("steps");
+        // The photo is 1296 x 972.
+        QTest::addRow("rectangle at the right edge") << "actionMeasureRectangle"
+                                                     << QStringList{"drag 1100 400 1290 500"};
+        QTest::addRow("length along the bottom edge") << "actionMeasureLine" << QStringList{"drag 300 966 500 966"};
+        QTest::addRow("circle in the bottom right corner") << "actionMeasureCircle"
+                                                           << QStringList{"drag 1180 850 1294 970"};
+        QTest::addRow("length ending beyond the left edge") << "actionMeasureLine"
+                                                            << QStringList{"drag -60 300 20 300"};
+        QTest::addRow("angle with its vertex above the top edge")
+            << "actionMeasureAngle" << QStringList{"click 500 200", "click 600 -30", "click 700 200"};
+        QTest::addRow("length beyond the right edge") << "actionMeasureLine"
+                                                      << QStringList{"drag 1300 500 1380 500"};
+    }
+    void labelsNearTheEdges_stayInsideThePictureOnScreenAndSaved()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, steps);
+        PreviewWindow *w = open(0);
+        calibrate(w, "10x", 1);
+        action(w, qPrintable(tool))->trigger();
+        runSteps(w, steps);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(measureItems(w).size(), 1);
+        MeasureLabel *label = measureItems(w).first()->label();
+        QVERIFY(!label->text().isEmpty());
+
+        // On screen, at half size.
+        QGraphicsView *view = w->graphicsView();
+        const QRectF onScreen = label->deviceTransform(view->viewportTransform()).mapRect(label->boundingRect());
+        const QRectF picture = view->viewportTransform().mapRect(w->diagramScene()->sceneRect());
+        QVERIFY2(picture.adjusted(-1, -1, 1, 1).contains(onScreen),
+                 qPrintable(QString("label %1,%2 %3x%4 in picture %5,%6 %7x%8")
+                                .arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height())
+                                .arg(picture.x()).arg(picture.y()).arg(picture.width()).arg(picture.height())));
+
+        // Saved: the label's light box lies whole in the picture, at the label's size.
+        const QImage saved = w->renderPicture();
+        QRect box;
+        for (int y = 0; y < saved.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(saved.constScanLine(y));
+            for (int x = 0; x < saved.width(); ++x) {
+                if (qRed(line[x]) > 180 && qGreen(line[x]) > 180 && qBlue(line[x]) > 180)
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        const QSizeF size = label->boundingRect().size();
+        QVERIFY2(qAbs(box.width() - size.width()) <= 2.0 && qAbs(box.height() - size.height()) <= 2.0,
+                 qPrintable(QString("box %1x%2 at %3,%4, label %5x%6")
+                                .arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())
+                                .arg(size.width()).arg(size.height())));
+        // The text is in it, in the label's colour (blue).
+        int text = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                text += saved.pixelColor(x, y).blue() > 150 && saved.pixelColor(x, y).red() < 100;
+        QVERIFY2(text > 20, qPrintable(QString::number(text)));
     }
 
     void exportAndCopy_writeTheWholeTable()
