@@ -5,6 +5,7 @@
 #include "common/atomicfile.h"
 #include "common/calibrationstore.h"
 #include "common/photocalibrations.h"
+#include "common/picturefile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,6 +108,10 @@ void MeasurementDock::setPhoto(const QString &path, const QSize &size)
     // A record whose calibration no longer fits the picture (it was replaced by one of
     // another shape) is measured in pixels.
     std::optional<Calibration> recorded = PhotoCalibrations::shared()->calibrationOf(path);
+    // A photo this program has no record of (brought from another machine) is measured
+    // with the scale written inside it.
+    if (!PhotoCalibrations::shared()->hasRecord(path))
+        recorded = PictureFile::calibration(path);
     if (recorded && !recorded->fits(size))
         recorded.reset();
     m_calibration = recorded;
@@ -264,16 +269,21 @@ void MeasurementDock::sceneSelectionChanged()
     m_syncing = false;
 }
 
-bool MeasurementDock::writeCsv(const QString &fileName, QString *error) const
+bool MeasurementDock::writeCsv(const QString &fileName, QString *error, CsvLayout layout) const
 {
-    return AtomicFile::write(MeasurementExport::csv(rows()).toUtf8(), fileName, error);
+    const QString text = layout == CsvLayout::ImageJ ? MeasurementExport::imageJCsv(rows(), QFileInfo(m_photo).fileName())
+                                                     : MeasurementExport::csv(rows());
+    return AtomicFile::write(text.toUtf8(), fileName, error);
 }
 
 void MeasurementDock::exportCsv()
 {
     const QFileInfo photo(m_photo);
     const QString suggested = photo.absolutePath() + "/" + photo.completeBaseName() + "-measurements.csv";
-    QString fileName = m_prompts->saveFileName(this, tr("Export CSV"), suggested, tr("CSV files (*.csv)"));
+    const QString imageJ = tr("ImageJ Results table (*.csv)");
+    QString chosen;
+    QString fileName = m_prompts->saveFileName(this, tr("Export CSV"), suggested,
+                                               tr("CSV files (*.csv)") + ";;" + imageJ, &chosen);
     if (fileName.isEmpty())
         return;
     // A name typed without a suffix gets the table's, unless that would replace a file
@@ -281,7 +291,7 @@ void MeasurementDock::exportCsv()
     if (QFileInfo(fileName).suffix().isEmpty() && !QFileInfo::exists(fileName + ".csv"))
         fileName += ".csv";
     QString error;
-    if (!writeCsv(fileName, &error)) {
+    if (!writeCsv(fileName, &error, chosen == imageJ ? CsvLayout::ImageJ : CsvLayout::Table)) {
         m_prompts->warning(this, tr("Export CSV"),
                            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), error));
     }

@@ -48,8 +48,11 @@ public:
     // The rows of the table, in the order the measurements were made.
     QList<MeasurementRow> rows() const;
 
-    // Writes the table as CSV to fileName; false (with the reason in *error) when it could not.
-    bool writeCsv(const QString &fileName, QString *error) const;
+    // The columns a CSV export has: the table's own, or those of ImageJ's Results table.
+    enum class CsvLayout { Table, ImageJ };
+    // Writes the table as CSV to fileName in layout; false (with the reason in *error)
+    // when it could not.
+    bool writeCsv(const QString &fileName, QString *error, CsvLayout layout = CsvLayout::Table) const;
 
     // Sets every visible text in the current language.
     void retranslateUi();

@@ -1,8 +1,11 @@
 #include "annotate/measurementexport.h"
 
+#include <QLineF>
 #include <QLocale>
+#include <QRectF>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,19 +28,20 @@ QString tabCell(const QString &cell)
     return plain;
 }
 
-template<typename CellFormat>
-QString table(const QList<MeasurementRow> &rows, QChar separator, CellFormat format)
+template<typename CellFormat, typename Cells>
+QString table(const QStringList &header, const QList<MeasurementRow> &rows, QChar separator, CellFormat format,
+              Cells cells)
 {
     QString text;
-    auto addLine = [&](const QStringList &cells) {
+    auto addLine = [&](const QStringList &line) {
         QStringList formatted;
-        for (const QString &cell : cells)
+        for (const QString &cell : line)
             formatted << format(cell);
         text += formatted.join(separator) + '\n';
     };
-    addLine(MeasurementExport::header());
+    addLine(header);
     for (const MeasurementRow &row : rows)
-        addLine(MeasurementExport::cells(row));
+        addLine(cells(row));
     return text;
 }
 
@@ -76,10 +80,67 @@ QStringList MeasurementExport::cells(const MeasurementRow &row)
 
 QString MeasurementExport::csv(const QList<MeasurementRow> &rows)
 {
-    return table(rows, ',', csvCell);
+    return table(header(), rows, ',', csvCell, &MeasurementExport::cells);
 }
 
 QString MeasurementExport::tabSeparated(const QList<MeasurementRow> &rows)
 {
-    return table(rows, '\t', tabCell);
+    return table(header(), rows, '\t', tabCell, &MeasurementExport::cells);
+}
+
+QStringList MeasurementExport::imageJHeader()
+{
+    return {" ", "Label", "Area", "Perim.", "BX", "BY", "Width", "Height", "Angle", "Length"};
+}
+
+QStringList MeasurementExport::imageJCells(const MeasurementRow &row, const QString &label)
+{
+    const Measurement::Values v = row.measurement.values(row.scale);
+    const QVector<QPointF> p = row.measurement.points();
+    QRectF bounds;
+    double perimeter = std::nan("");
+    double angle = v.angle;
+    switch (row.measurement.kind()) {
+    case Measurement::Line:
+        bounds = QRectF(p.at(0), p.at(1)).normalized();
+        // Picture rows grow downwards; ImageJ's angles turn counter-clockwise.
+        angle = QLineF(p.at(0), p.at(1)).angle();
+        if (angle > 180.0)
+            angle -= 360.0;
+        break;
+    case Measurement::Rectangle:
+        bounds = QRectF(p.at(0), p.at(1)).normalized();
+        perimeter = 2.0 * (v.width + v.height);
+        break;
+    case Measurement::Circle: {
+        const QPointF centre = (p.at(0) + p.at(1)) / 2.0;
+        const double radius = QLineF(p.at(0), p.at(1)).length() / 2.0;
+        bounds = QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        perimeter = M_PI * v.diameter;
+        break;
+    }
+    case Measurement::Angle:
+        bounds = QRectF(QPointF(std::min({p.at(0).x(), p.at(1).x(), p.at(2).x()}),
+                                std::min({p.at(0).y(), p.at(1).y(), p.at(2).y()})),
+                        QPointF(std::max({p.at(0).x(), p.at(1).x(), p.at(2).x()}),
+                                std::max({p.at(0).y(), p.at(1).y(), p.at(2).y()})));
+        break;
+    }
+    const MeasureScale &s = row.scale;
+    return {QString::number(row.number),
+            label,
+            exactNumber(v.area),
+            exactNumber(perimeter),
+            exactNumber(s.length(bounds.x())),
+            exactNumber(s.length(bounds.y())),
+            exactNumber(s.length(bounds.width())),
+            exactNumber(s.length(bounds.height())),
+            exactNumber(angle),
+            exactNumber(v.length)};
+}
+
+QString MeasurementExport::imageJCsv(const QList<MeasurementRow> &rows, const QString &label)
+{
+    return table(imageJHeader(), rows, ',', csvCell,
+                 [&label](const MeasurementRow &row) { return imageJCells(row, label); });
 }

@@ -33,6 +33,15 @@ public:
     static QString csv(const QList<MeasurementRow> &rows);
     // The same with tabs between the cells; tabs and line breaks inside a cell become blanks.
     static QString tabSeparated(const QList<MeasurementRow> &rows);
+    // The columns of ImageJ's Results table for these measurements: " " (the row
+    // number), "Label", "Area", "Perim.", "BX", "BY", "Width", "Height", "Angle",
+    // "Length", in the calibrated unit as ImageJ gives them, with no unit columns.
+    static QStringList imageJHeader();
+    // The cells of one row in ImageJ's columns; label names the picture. A line's
+    // angle is its direction as ImageJ measures it (counter-clockwise from the right).
+    static QStringList imageJCells(const MeasurementRow &row, const QString &label);
+    // The whole table in ImageJ's layout as comma-separated lines.
+    static QString imageJCsv(const QList<MeasurementRow> &rows, const QString &label);
     // value as the shortest decimal that reads back as the same number; empty for NaN.
     static QString exactNumber(double value);
 };

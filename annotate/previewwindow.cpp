@@ -12,6 +12,8 @@
 #include "common/atomicfile.h"
 #include "common/calibrationstore.h"
 #include "common/globalsettings.h"
+#include "common/picturefile.h"
+#include "common/productinfo.h"
 #include "common/qtprompts.h"
 #include "common/savename.h"
 
@@ -591,16 +593,28 @@ QImage PreviewWindow::renderPicture()
 
 bool PreviewWindow::saveJPG()
 {
-    const QString filters = "*.jpg;;*.bmp;;*.png;;*.tif";
+    const QString imageJ = tr("TIFF for ImageJ") + " (*.tif)";
+    const QString filters = "*.jpg;;*.bmp;;*.png;;*.tif;;" + imageJ;
     QString filterInUse;
     QString fileName = prompts->saveFileName(this, "Save image...", QString(), filters, &filterInUse);
     if (fileName.isEmpty())
         return false;
     // The format follows the name's suffix; a bare name takes the chosen type's.
     fileName = SaveName::withFilterSuffix(fileName, filterInUse.isEmpty() ? filters : filterInUse);
+    // The photo's capture data goes with its annotated copy, at the scale it is measured at.
+    PictureMetadata metadata = PictureFile::read(imagePath);
+    metadata.scale = measurementDock->scale();
+    metadata.program = ProductInfo::name();
+    metadata.version = ProductInfo::version();
     QString reason;
-    if (AtomicFile::writeImage(renderPicture(), fileName, -1, &reason))
+    if (PictureFile::write(renderPicture(), fileName, metadata, -1, &reason)) {
+        if (!PictureFile::holdsMetadata(fileName)) {
+            statusBar()->showMessage(tr("%1 was saved without the calibration and capture data: the format holds "
+                                        "none. Save as TIFF, JPEG or PNG to keep them.")
+                                         .arg(QFileInfo(fileName).fileName()));
+        }
         return true;
+    }
     prompts->warning(this, tr("Image Preview"),
                      tr("The picture could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason));
     return false;

@@ -13,6 +13,8 @@ packages=(
   ffmpeg v4l-utils xvfb xauth imagemagick
   git dpkg-dev desktop-file-utils appstream man-db
   fonts-liberation fonts-noto-cjk
+  # The picture file tests check what other programs read from Brennic's photos.
+  imagej libimage-exiftool-perl
 )
 
 missing=()

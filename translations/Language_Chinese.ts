@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>ImageJ 结果表 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>此照片没有校准：请校准它，或在测量结果表中选择其校准。</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>用于 ImageJ 的 TIFF</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 已保存，但不含校准和拍摄数据：该格式无法保存这些信息。请另存为 TIFF、JPEG 或 PNG 以保留它们。</translation>
     </message>
 </context>
 <context>

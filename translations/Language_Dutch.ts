@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>ImageJ-resultatentabel (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Controleer of de plug-ins voor de mediaservice zijn geïnstalleerd.</translation
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Deze foto heeft geen kalibratie: kalibreer haar of kies haar kalibratie in de metingentabel.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF voor ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 is opgeslagen zonder de kalibratie en de opnamegegevens: dit formaat kan ze niet bevatten. Sla op als TIFF, JPEG of PNG om ze te behouden.</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>Tableau de résultats ImageJ (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Vérifiez que les modules de service multimédia sont installés.</translation>
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Cette photo n&apos;a pas d&apos;étalonnage&#xa0;: étalonnez-la ou choisissez son étalonnage dans le tableau des mesures.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF pour ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 a été enregistré sans l&apos;étalonnage ni les données de prise de vue : ce format ne peut pas les contenir. Enregistrez en TIFF, JPEG ou PNG pour les conserver.</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>ImageJ-Ergebnistabelle (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Dieses Foto hat keine Kalibrierung: Kalibrieren Sie es oder wählen Sie seine Kalibrierung in der Messtabelle.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF für ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 wurde ohne Kalibrierung und Aufnahmedaten gespeichert: Das Format kann sie nicht aufnehmen. Speichern Sie als TIFF, JPEG oder PNG, um sie zu behalten.</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>A(z) %1 nem írható: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>ImageJ eredménytáblázat (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Ellenőrizze, hogy a médiaszolgáltatás bővítményei telepítve vannak-e.</t
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Ennek a fényképnek nincs kalibrálása: kalibrálja, vagy válassza ki a kalibrálását a mérési táblázatban.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF ImageJ-hez</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 kalibráció és felvételi adatok nélkül lett mentve: ez a formátum nem tudja tárolni őket. Mentse TIFF, JPEG vagy PNG formátumban, hogy megmaradjanak.</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>Tabella dei risultati di ImageJ (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Verificare che i plugin del servizio multimediale siano installati.</translation
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Questa foto non ha calibrazione: calibrarla o sceglierne la calibrazione nella tabella delle misure.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF per ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 è stato salvato senza la calibrazione e i dati di acquisizione: il formato non li può contenere. Salvare come TIFF, JPEG o PNG per conservarli.</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>ImageJ 結果テーブル (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>この写真には校正がありません。校正するか、測定値の表で校正を選んでください。</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>ImageJ 用 TIFF</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 はキャリブレーションと撮影データなしで保存されました。この形式ではそれらを保持できません。保持するには TIFF、JPEG、PNG で保存してください。</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>ImageJ 결과 표 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>이 사진에는 보정이 없습니다. 보정하거나 측정값 표에서 보정을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>ImageJ용 TIFF</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 파일이 보정 및 촬영 데이터 없이 저장되었습니다. 이 형식은 해당 정보를 담을 수 없습니다. 유지하려면 TIFF, JPEG 또는 PNG로 저장하십시오.</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>Nepavyko įrašyti %1: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>ImageJ rezultatų lentelė (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Patikrinkite, ar įdiegti medijos paslaugos papildiniai.</translation>
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Ši nuotrauka neturi kalibracijos: sukalibruokite ją arba pasirinkite jos kalibraciją matavimų lentelėje.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF, skirtas ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 išsaugotas be kalibravimo ir fotografavimo duomenų: šis formatas jų negali turėti. Kad jie išliktų, išsaugokite kaip TIFF, JPEG arba PNG.</translation>
     </message>
 </context>
 <context>

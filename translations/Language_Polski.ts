@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>Tabela wyników ImageJ (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Sprawdź, czy wtyczki usługi multimediów są zainstalowane.</translation>
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>To zdjęcie nie ma kalibracji: skalibruj je lub wybierz jego kalibrację w tabeli pomiarów.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF dla ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>Plik %1 zapisano bez kalibracji i danych wykonania zdjęcia: ten format ich nie przechowuje. Zapisz jako TIFF, JPEG lub PNG, aby je zachować.</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>Tabela de resultados do ImageJ (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Verifique se os plug-ins do serviço de mídia estão instalados.</translation>
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Esta foto não tem calibração: calibre-a ou escolha sua calibração na tabela de medições.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF para ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 foi guardado sem a calibração e os dados de captura: o formato não os pode conter. Guarde como TIFF, JPEG ou PNG para os manter.</translation>
     </message>
 </context>
 <context>

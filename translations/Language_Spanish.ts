@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>No se ha podido escribir %1: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>Tabla de resultados de ImageJ (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Compruebe que los complementos del servicio multimedia están instalados.</trans
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Esta foto no tiene calibración: calíbrela o elija su calibración en la tabla de mediciones.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF para ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 se guardó sin la calibración ni los datos de captura: el formato no puede contenerlos. Guarde como TIFF, JPEG o PNG para conservarlos.</translation>
     </message>
 </context>
 <context>

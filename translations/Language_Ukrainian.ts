@@ -655,6 +655,10 @@
         <source>Could not write %1: %2</source>
         <translation>Не вдалося записати %1: %2</translation>
     </message>
+    <message>
+        <source>ImageJ Results table (*.csv)</source>
+        <translation>Таблиця результатів ImageJ (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MediaFileActions</name>
@@ -1003,6 +1007,14 @@ Please check the media service plugins are installed.</source>
     <message>
         <source>This photo has no calibration: calibrate it, or choose its calibration in the measurement table.</source>
         <translation>Це фото не має калібрування: відкалібруйте його або виберіть калібрування в таблиці вимірювань.</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ</source>
+        <translation>TIFF для ImageJ</translation>
+    </message>
+    <message>
+        <source>%1 was saved without the calibration and capture data: the format holds none. Save as TIFF, JPEG or PNG to keep them.</source>
+        <translation>%1 збережено без калібрування та даних зйомки: цей формат не може їх зберігати. Збережіть як TIFF, JPEG або PNG, щоб зберегти їх.</translation>
     </message>
 </context>
 <context>

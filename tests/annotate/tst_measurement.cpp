@@ -204,6 +204,20 @@ private slots:
             "Number\tKind\tLength\tWidth\tHeight\tDiameter\tArea\tAngle (deg)\tUnit\tArea unit\tCalibration\n"
             "1\tLine\t2.5\t\t\t\t\t\tµm\t\t10x\n");
         QCOMPARE(MeasurementExport::tabSeparated(rows.mid(0, 1)), tabs);
+        // ImageJ's Results columns: bounds and lengths in the unit, a line's direction
+        // counter-clockwise, a perimeter for areas.
+        const QList<MeasurementRow> imageJRows{
+            {1, Measurement(Measurement::Line, {{1, 4}, {1, 0}}), halfMicron},
+            {2, Measurement(Measurement::Rectangle, {{10, 4}, {0, 0}}), named},
+            {3, Measurement(Measurement::Circle, {{0, 0}, {0, 2}}), pixels},
+            {4, Measurement(Measurement::Angle, {{1, 0}, {0, 0}, {0, 1}}), halfMicron},
+        };
+        QCOMPARE(MeasurementExport::imageJCsv(imageJRows, "slide, 1.jpg"),
+                 QString(" ,Label,Area,Perim.,BX,BY,Width,Height,Angle,Length\n"
+                         "1,\"slide, 1.jpg\",,,0.5,0,0,2,90,2\n"
+                         "2,\"slide, 1.jpg\",2.5,7,0,0,2.5,1,,\n"
+                         "3,\"slide, 1.jpg\",3.141592653589793,6.283185307179586,-1,0,2,2,,\n"
+                         "4,\"slide, 1.jpg\",,,0,0,0.5,0.5,90,\n"));
         // Full precision: the written number reads back as the same double.
         const double third = 1.0 / 3.0;
         QCOMPARE(MeasurementExport::exactNumber(third).toDouble(), third);

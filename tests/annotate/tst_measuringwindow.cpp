@@ -9,6 +9,7 @@
 #include "annotate/scalebaritem.h"
 #include "common/calibrationstore.h"
 #include "common/photocalibrations.h"
+#include "common/picturefile.h"
 #include "tests/common/fakeprompts.h"
 #include "tests/common/pathnavigator.h"
 #include "tests/common/testenvironment.h"
@@ -538,6 +539,17 @@ private slots:
                  QString::fromUtf8("1,Circle,,,,0.05,0.001963495408493621,,mm,mm²,\"40x, \"\"oil\"\"\""));
         QCOMPARE(written.section('\n', 2, 2), QString::fromUtf8("2,Angle,,,,,,90,,,\"40x, \"\"oil\"\"\""));
 
+        // ImageJ's Results layout is the other choice of the dialog.
+        prompts->answerSaveFileName(QDir::home().filePath("results.csv"), "ImageJ Results table (*.csv)");
+        w->findChild<QPushButton *>("exportCsvButton")->click();
+        QVERIFY(prompts->asked(Kind::SaveFileName).last().filter.endsWith(";;ImageJ Results table (*.csv)"));
+        QFile results(QDir::home().filePath("results.csv"));
+        QVERIFY(results.open(QIODevice::ReadOnly));
+        const QString imageJ = QString::fromUtf8(results.readAll());
+        QCOMPARE(imageJ, MeasurementExport::imageJCsv(rows, "photo0.png"));
+        // The circle from (100, 100) to (300, 100) at 0.25 um a pixel.
+        QCOMPARE(imageJ.section('\n', 1, 1).section(',', 0, 3), QString("1,photo0.png,0.001963495408493621,0.15707963267948966"));
+
         w->findChild<QPushButton *>("copyTableButton")->click();
         QCOMPARE(QApplication::clipboard()->text(), MeasurementExport::tabSeparated(rows));
 
@@ -547,6 +559,49 @@ private slots:
         w->findChild<QPushButton *>("exportCsvButton")->click();
         QCOMPARE(prompts->asked(Kind::Warning).size(), 1);
         QVERIFY(prompts->asked(Kind::Warning).first().text.contains("missing/folder/table.csv"));
+    }
+
+    void photoFromElsewhere_isMeasuredAtTheScaleInside_andSavedWithIt()
+    {
+        // A calibrated photo with none of this program's records about it.
+        const QString path = QDir::home().filePath("pictures/elsewhere.jpg");
+        QImage picture(sizes.at(0), QImage::Format_RGB32);
+        picture.fill(QColor(60, 120, 60));
+        PictureMetadata written;
+        written.scale = MeasureScale(0.002, LengthUnit::Millimetre, "4x", "elsewhere");
+        written.cameraName = "Stage camera";
+        QVERIFY(PictureFile::write(picture, path, written));
+        navigator.paths << path;
+        PreviewWindow *w = open(navigator.paths.size() - 1);
+        QCOMPARE(w->measurements()->scale().unit(), LengthUnit::Millimetre);
+        QCOMPARE(w->measurements()->scale().unitsPerPixel(), 0.002);
+        QCOMPARE(comboTexts(w), QStringList({"None (pixels)", "4x"}));
+        action(w, "actionMeasureLine")->trigger();
+        drag(w, QPointF(100, 100), QPointF(600, 100));
+        QCOMPARE(measureItems(w).first()->label()->text(), QString("1.000 mm"));
+
+        // Saved as TIFF for ImageJ with that scale and the photo's capture data.
+        drag(w, QPointF(100, 200), QPointF(600, 200));
+        prompts->answerSaveFileName(QDir::home().filePath("annotated"), "TIFF for ImageJ (*.tif)");
+        action(w, "actionSave")->trigger();
+        const PictureMetadata saved = PictureFile::read(QDir::home().filePath("annotated.tif"));
+        QCOMPARE(saved.scale.unit(), LengthUnit::Millimetre);
+        QCOMPARE(saved.scale.unitsPerPixel(), 0.002);
+        QCOMPARE(saved.scale.calibrationName(), QString("4x"));
+        QCOMPARE(saved.cameraName, QString("Stage camera"));
+        QVERIFY(w->statusBar()->currentMessage().isEmpty());
+        // A format without such fields is saved all the same, and the status line says so.
+        prompts->answerSaveFileName(QDir::home().filePath("annotated.bmp"));
+        action(w, "actionSave")->trigger();
+        QCOMPARE(QImage(QDir::home().filePath("annotated.bmp")).size(), sizes.at(0));
+        QVERIFY2(w->statusBar()->currentMessage().contains("annotated.bmp"), qPrintable(w->statusBar()->currentMessage()));
+
+        // Measured in pixels by choice, it stays so.
+        auto *combo = w->findChild<QComboBox *>("calibrationCombo");
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        restart();
+        QVERIFY(!open(navigator.paths.size() - 1)->measurements()->scale().isCalibrated());
     }
 
     void photoCalibration_isKeptAcrossARestart_andOnlyFittingOnesAreOffered()

@@ -604,7 +604,8 @@ private slots:
         const FakePrompts::Asked dialog = prompts->asked().first();
         QCOMPARE(dialog.kind, Kind::SaveFileName);
         QCOMPARE(dialog.title, QString("Save image..."));
-        QCOMPARE(dialog.filter.split(";;"), (QStringList{ "*.jpg", "*.bmp", "*.png", "*.tif" }));
+        QCOMPARE(dialog.filter.split(";;"),
+                 (QStringList{ "*.jpg", "*.bmp", "*.png", "*.tif", "TIFF for ImageJ (*.tif)" }));
         QVERIFY(dialog.directory.isEmpty());
 
         // The format follows the suffix; the reader tells it from the content.
@@ -626,6 +627,7 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addRow("png chosen") << "*.png" << "bare.png";
         QTest::addRow("tif chosen") << "*.tif" << "bare.tif";
+        QTest::addRow("TIFF for ImageJ chosen") << "TIFF for ImageJ (*.tif)" << "bare.tif";
         QTest::addRow("nothing chosen") << QString() << "bare.jpg";
     }
 
