@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -85,16 +87,16 @@ void CameraSettingsDialog::setupUi()
     layout->addWidget(m_nameLabel);
 
     // Webcams report twenty controls and more; the rows scroll rather than outgrow the screen.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("controlsArea"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_rowsWidget = new QWidget(scroll);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("controlsArea"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rowsWidget = new QWidget(m_scroll);
     m_grid = new QGridLayout(m_rowsWidget);
     m_grid->setColumnStretch(1, 1);
-    scroll->setWidget(m_rowsWidget);
-    layout->addWidget(scroll, 1);
+    m_scroll->setWidget(m_rowsWidget);
+    layout->addWidget(m_scroll, 1);
 
     m_emptyLabel = new QLabel(this);
     m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
@@ -144,7 +146,9 @@ void CameraSettingsDialog::retranslateUi()
     // A refused change already says what reading the controls again would.
     const bool readErrorTold = std::any_of(m_failures.begin(), m_failures.end(),
                                            [&](const CameraControls::Failure &f) { return f.error == m_readError; });
-    if (m_readError != 0 && !readErrorTold)
+    if (!m_controls)
+        lines << tr("The camera is no longer connected. Its settings come back when it is connected again.");
+    else if (m_readError != 0 && !readErrorTold)
         lines << tr("The camera settings cannot be read: %1").arg(qt_error_string(m_readError));
     for (const CameraControls::Failure &failure : m_failures) {
         const QString name = translatedName(failure.name);
@@ -161,8 +165,10 @@ void CameraSettingsDialog::retranslateUi()
 
 void CameraSettingsDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        fitRows();
+    }
     QDialog::changeEvent(event);
 }
 
@@ -182,6 +188,13 @@ void CameraSettingsDialog::setCamera(std::unique_ptr<CameraControls> controls, c
     m_cameraName = cameraName;
     m_failures.clear();
     rebuild();
+}
+
+void CameraSettingsDialog::cameraDisconnected()
+{
+    m_controls.reset();
+    m_failures.clear();
+    refresh();
 }
 
 QString CameraSettingsDialog::cameraKey() const
@@ -220,6 +233,25 @@ void CameraSettingsDialog::rebuild()
         addRow(control);
     m_defaultsButton->setEnabled(!m_rows.isEmpty());
     retranslateUi();
+    fitRows();
+}
+
+void CameraSettingsDialog::fitRows()
+{
+    // The rows' area takes the width of its widest row plus a scroll bar, so a
+    // scroll bar that appears (a failure line taking room) never covers the values.
+    const QSize rows = m_rowsWidget->sizeHint();
+    const int scrollBar = m_scroll->verticalScrollBar()->sizeHint().width();
+    m_scroll->setMinimumWidth(rows.width() + scrollBar + 2 * m_scroll->frameWidth());
+    // Every row shows at once where the screen has room for the dialog's other parts,
+    // its title bar and two failure lines besides them; only the rest scrolls.
+    const QScreen *screen = this->screen();
+    const int titleBar = 2 * fontMetrics().height();
+    const int rowsArea = m_scroll->sizeHint().expandedTo(m_scroll->minimumSize()).height();
+    const int others = layout()->sizeHint().height() - rowsArea + titleBar + 2 * m_errorLabel->fontMetrics().lineSpacing();
+    const int room = screen ? screen->availableGeometry().height() - others : rows.height();
+    m_scroll->setMinimumHeight(std::max(0, std::min(rows.height(), room)));
+    adjustSize();
 }
 
 void CameraSettingsDialog::addRow(const CameraControls::Control &control)
@@ -270,6 +302,11 @@ void CameraSettingsDialog::addRow(const CameraControls::Control &control)
     }
     row.editor->setObjectName("control_" + key);
     m_grid->addWidget(row.editor, line, 1);
+    // Shown now rather than later by the layout, so that fitting the rows counts them.
+    for (QWidget *widget : {static_cast<QWidget *>(row.label), row.editor, static_cast<QWidget *>(row.valueLabel)}) {
+        if (widget)
+            widget->show();
+    }
     m_rows.append(row);
 }
 

@@ -12,6 +12,7 @@ class QEvent;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 // "Camera Settings": one row per control the connected camera reports, built
@@ -20,7 +21,8 @@ class QWidget;
 // are read-only are shown disabled. A change goes to the camera at once and is
 // kept for that camera; "Defaults" returns every control to the camera's default
 // and forgets the kept values. What the camera refuses is reported below the
-// rows; the live view is never touched.
+// rows; the live view is never touched. While the camera is disconnected its rows
+// stay, disabled, under a line saying so.
 class CameraSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
 
     // Shows the controls of another camera, or of the same one connected anew.
     void setCamera(std::unique_ptr<CameraControls> controls, const QString &cameraKey, const QString &cameraName);
+    // The camera was pulled out: lets go of it and disables every row until setCamera.
+    void cameraDisconnected();
     // The key of the camera shown.
     QString cameraKey() const;
     // The text reporting the last failure; empty when the last request succeeded.
@@ -61,6 +65,9 @@ private:
     // the camera now reports other controls.
     void refresh();
     void addRow(const CameraControls::Control &control);
+    // Sizes the rows' area so every value shows in full and every row, as far as
+    // the screen allows, without scrolling.
+    void fitRows();
     void showControl(Row &row);
     // Sends the editor's new value of the control with this id.
     void changeControl(quint32 id, int value);
@@ -76,6 +83,7 @@ private:
     QList<CameraControls::Failure> m_failures; // of the last request
 
     QLabel *m_nameLabel = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QWidget *m_rowsWidget = nullptr;
     QGridLayout *m_grid = nullptr;
     QLabel *m_emptyLabel = nullptr;

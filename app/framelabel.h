@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 
-// The live view: shows each frame set as its pixmap and paints the dragged
-// rectangle, an optional crosshair and, in full screen, how to leave it.
+// The live view: shows each frame set as its pixmap at the frame's own aspect
+// ratio, as large as fits and centred on dark grey, and paints the dragged
+// rectangle, an optional crosshair over the picture and, in full screen, how to
+// leave it.
 class FrameLabel : public QLabel
 {
     Q_OBJECT
@@ -21,9 +24,14 @@ public:
     bool isDragging() const { return dragging; }
     // The rectangle of the current drag; width and height may be negative.
     QRect dragRectangle() const { return dragRect; }
+    // Where the pixmap is painted, in this view's coordinates; empty without a pixmap.
+    QRect pictureRect() const;
+    // The current drag in the pixmap's own pixels, normalised and clipped to the
+    // picture; empty without a pixmap or when the drag misses the picture.
+    QRect pictureDragRectangle() const;
 
-    // Draw the crosshair through the centre. Written by the main window; takes
-    // effect at the next repaint (the next frame).
+    // Draw the crosshair through the picture's centre while a picture is shown.
+    // Written by the main window; takes effect at the next repaint (the next frame).
     bool crosshairOn = false;
 
 signals:
@@ -44,4 +52,7 @@ private:
     QPoint dragStart;
     QRect dragRect;
     bool dragging = false;
+    // The pixmap scaled for the last paint, kept while neither it nor the view changes.
+    QPixmap scaledPicture;
+    qint64 scaledFrom = 0;
 };

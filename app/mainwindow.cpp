@@ -210,9 +210,10 @@ void MainWindow::initGui()
     ui->actionCamera_Settings->setEnabled(false);
     cameraChoiceGroup = new QActionGroup(this);
 
-    previewLabel = std::make_unique<QLabel>();
+    // Shows a hovered photo as the live view shows frames: whole, at its own aspect.
+    previewLabel = std::make_unique<FrameLabel>();
+    previewLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     previewLabel->hide();
-    previewLabel->setScaledContents(true);
 }
 
 void MainWindow::connectMySlots()
@@ -517,6 +518,9 @@ void MainWindow::cameraLost()
     }
     // The last picture would pass for a live one and be captured by the commands.
     ui->frameLabel->clear();
+    updateSizeInfo();
+    if (cameraSettings)
+        cameraSettings->cameraDisconnected();
     showNoCameraMessage();
 }
 
@@ -831,8 +835,12 @@ void MainWindow::doPreviewSize(QAction *action)
 
 void MainWindow::updateSizeInfo()
 {
-    if (!session->isOpen())
+    if (!session->isOpen()) {
+        // No picture, no size; a hovered photo keeps showing its own.
+        if (!hoverActive)
+            sizeInfoLabel->clear();
         return;
+    }
     videoSize = session->inputSize();
     videoSizeChanged(videoSize.width(), videoSize.height());
     // The stored size belongs to the models of the tables; other cameras keep their

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>由相机的自动模式控制</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>相机已断开连接。重新连接后，其设置将恢复。</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

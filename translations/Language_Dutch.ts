@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Wordt door de automatische modus van de camera bepaald</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>De camera is niet meer aangesloten. De instellingen komen terug zodra hij weer is aangesloten.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Géré par le mode automatique de la caméra</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>La caméra n&apos;est plus connectée. Ses réglages reviendront dès qu&apos;elle sera reconnectée.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

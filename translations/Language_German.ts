@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Wird von der Automatik der Kamera gesteuert</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>Die Kamera ist nicht mehr angeschlossen. Ihre Einstellungen kehren zurück, sobald sie wieder angeschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>A kamera automatikus módja szabályozza</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>A kamera már nincs csatlakoztatva. A beállításai visszatérnek, amint újra csatlakoztatja.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Gestito dalla modalità automatica della fotocamera</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>La fotocamera non è più collegata. Le sue impostazioni torneranno quando sarà ricollegata.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>カメラの自動モードで制御されています</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>カメラの接続が切れました。再接続すると設定が戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>카메라의 자동 모드가 제어합니다</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>카메라 연결이 끊어졌습니다. 다시 연결하면 설정이 돌아옵니다.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Valdoma automatinio kameros režimo</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>Kamera nebeprijungta. Jos nustatymai grįš, kai ji vėl bus prijungta.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

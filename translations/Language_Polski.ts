@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Sterowane przez tryb automatyczny kamery</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>Kamera nie jest już podłączona. Jej ustawienia wrócą po ponownym podłączeniu.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Controlado pelo modo automático da câmera</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>A câmara já não está ligada. As suas definições voltam quando for ligada de novo.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

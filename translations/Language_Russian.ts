@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Управляется автоматическим режимом камеры</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>Камера больше не подключена. Её настройки вернутся, когда она будет подключена снова.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

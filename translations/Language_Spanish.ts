@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Controlado por el modo automático de la cámara</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>La cámara ya no está conectada. Sus ajustes volverán cuando se conecte de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

@@ -260,6 +260,10 @@
         <source>Held by the camera&apos;s automatic mode</source>
         <translation>Керується автоматичним режимом камери</translation>
     </message>
+    <message>
+        <source>The camera is no longer connected. Its settings come back when it is connected again.</source>
+        <translation>Камеру більше не під&apos;єднано. Її налаштування повернуться, коли її під&apos;єднають знову.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueFile</name>

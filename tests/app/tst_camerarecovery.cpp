@@ -69,11 +69,25 @@ private:
         QVERIFY(message->isVisible());
         QCOMPARE(message->parentWidget(), static_cast<QWidget *>(ui().frameLabel));
         QVERIFY(ui().frameLabel->pixmap(Qt::ReturnByValue).isNull());
+        // Without a picture there is no size to tell.
+        QCOMPARE(window->sizeInfo()->text(), QString());
         for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
             QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
         QVERIFY(!window->frameWatchdogTimer()->isActive());
         QVERIFY(window->cameraRetryTimer()->isActive());
         QCOMPARE(window->cameraRetryTimer()->interval(), 1500);
+    }
+
+    // Crosshair pixels on the view's lines through centre.
+    int crosshairPixels(const QPoint &centre) const
+    {
+        const QImage view = ui().frameLabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < view.height(); ++y)
+            count += view.pixelColor(centre.x(), y) == QColor(Qt::blue);
+        for (int x = 0; x < view.width(); ++x)
+            count += view.pixelColor(x, centre.y()) == QColor(Qt::blue);
+        return count;
     }
 
     // Red pixels where the date-time stamp goes, on the live picture.
@@ -123,11 +137,17 @@ private slots:
     {
         connectCamera(QSize(2592, 1944));
         QCOMPARE(window->liveSize(), QSize(2592, 1944));
+        ui().actionDisplay_crossing->trigger();
+        const QRect shown = ui().frameLabel->pictureRect();
+        const QPoint centre(shown.x() + shown.width() / 2, shown.y() + shown.height() / 2);
+        QVERIFY(crosshairPixels(centre) > 400);
+        QCOMPARE(window->sizeInfo()->text(), QString("2592*1944"));
 
         VirtualCamera::setPlugged(false);
         const qint64 lostAfter = waitForLoss();
         QVERIFY2(lostAfter >= CameraSession::cameraSilenceLimitMs - 100, qPrintable(QString::number(lostAfter)));
         verifyNoCameraState();
+        QCOMPARE(crosshairPixels(centre), 0);
 
         // Attempts go on while nothing is attached, and they keep the stored model and size.
         QTest::qWait(3200);
@@ -139,6 +159,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsLivePicture(), 10000);
         QCOMPARE(window->liveSize(), QSize(2592, 1944));
         QCOMPARE(ui().frameLabel->pixmap(Qt::ReturnByValue).size(), QSize(2592, 1944));
+        QCOMPARE(window->sizeInfo()->text(), QString("2592*1944"));
         QVERIFY(window->noCameraMessage()->isHidden());
         for (QAction *command : {ui().actionPhoto, ui().actionVideo, ui().actionTimer})
             QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));

@@ -37,6 +37,19 @@ int countColor(const QImage &image, const QColor &color)
     return n;
 }
 
+// Green up to what smooth scaling of a large frame may round away.
+int countGreen(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.green() > 240 && c.red() < 16 && c.blue() < 16;
+        }
+    }
+    return n;
+}
+
 QPixmap solid(const QSize &size, const QColor &color)
 {
     QPixmap pixmap(size);
@@ -129,6 +142,75 @@ private slots:
         QCOMPARE(countColor(image, blue), 640 + 480 - 1);
         QCOMPARE(image.pixelColor(319, 100), green);
         QCOMPARE(image.pixelColor(100, 239), green);
+    }
+
+    void picture_keepsItsAspectWithCrosshairThroughItsCentre_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("shown");
+        QTest::addRow("16:9 full HD") << QSize(1920, 1080) << QRect(0, 60, 640, 360);
+        QTest::addRow("16:9 HD") << QSize(1280, 720) << QRect(0, 60, 640, 360);
+        QTest::addRow("5:4") << QSize(1280, 1024) << QRect(20, 0, 600, 480);
+        QTest::addRow("4:3 fills the view") << QSize(2592, 1944) << QRect(0, 0, 640, 480);
+        QTest::addRow("upright") << QSize(480, 640) << QRect(140, 0, 360, 480);
+    }
+
+    void picture_keepsItsAspectWithCrosshairThroughItsCentre()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, shown);
+        FrameLabel label(nullptr);
+        label.resize(640, 480);
+        label.setScaledContents(true);
+        label.setPixmap(solid(frame, green));
+        label.crosshairOn = true;
+        QCOMPARE(label.pictureRect(), shown);
+
+        const QImage image = render(&label);
+        const int cx = shown.x() + shown.width() / 2;
+        const int cy = shown.y() + shown.height() / 2;
+        // Green exactly over the picture's rectangle, less the crosshair; dark grey bars.
+        QCOMPARE(countGreen(image.copy(shown)), shown.width() * shown.height() - shown.width() - shown.height() + 1);
+        QCOMPARE(countColor(image, darkGray), 640 * 480 - shown.width() * shown.height());
+        QCOMPARE(countColor(image, blue), shown.width() + shown.height() - 1);
+        for (int x : {shown.left(), cx - 1, cx + 1, shown.right()})
+            QCOMPARE(image.pixelColor(x, cy), blue);
+        for (int y : {shown.top(), cy - 1, cy + 1, shown.bottom()})
+            QCOMPARE(image.pixelColor(cx, y), blue);
+    }
+
+    void drag_mapsToThePicturesOwnPixels_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QRect>("inPicture");
+        // The pressed pixel and the one under the pointer are both included.
+        // 1920x1080 shows at three times smaller, 60 pixels below the top.
+        QTest::addRow("inside, dragged up and left") << QSize(1920, 1080) << QPoint(100, 100) << QPoint(50, 80)
+                                                     << QRect(150, 60, 153, 63);
+        QTest::addRow("from the bar into the picture") << QSize(1920, 1080) << QPoint(10, 10) << QPoint(30, 70)
+                                                       << QRect(30, 0, 63, 33);
+        QTest::addRow("only over the bar") << QSize(1920, 1080) << QPoint(10, 10) << QPoint(30, 50) << QRect();
+        // 1280x1024 shows 600x480 from x = 20, at 32/15 of the view's scale.
+        QTest::addRow("5:4 from its left edge") << QSize(1280, 1024) << QPoint(20, 0) << QPoint(50, 15)
+                                                << QRect(0, 0, 67, 35);
+        QTest::addRow("no picture") << QSize() << QPoint(10, 10) << QPoint(30, 50) << QRect();
+    }
+
+    void drag_mapsToThePicturesOwnPixels()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QRect, inPicture);
+        FrameLabel label(nullptr);
+        label.resize(640, 480);
+        if (frame.isValid())
+            label.setPixmap(solid(frame, green));
+        sendMouse(&label, QEvent::MouseButtonPress, Qt::LeftButton, from);
+        sendMouse(&label, QEvent::MouseMove, Qt::LeftButton, to);
+        QCOMPARE(label.pictureDragRectangle(), inPicture);
     }
 
     void doubleClick_emitsOncePerDoubleClick()

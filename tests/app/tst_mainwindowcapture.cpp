@@ -454,10 +454,19 @@ private slots:
         QCOMPARE(preview->parentWidget(), static_cast<QWidget *>(ui().frameLabel));
         QCOMPARE(preview->size(), ui().frameLabel->size());
         QCOMPARE(preview->pos(), QPoint(0, 0));
-        QVERIFY2(shareOf(ui().frameLabel->grab().toImage(), Qt::darkGreen) > 0.99, "the photo covers the live view");
+        // The photo shows whole at its own 4:3, wherever the view has another shape.
+        auto *previewView = qobject_cast<FrameLabel *>(preview);
+        QVERIFY(previewView);
+        const QRect photoArea = previewView->pictureRect();
+        QVERIFY2(qAbs(photoArea.width() * 3 - photoArea.height() * 4) <= 4,
+                 qPrintable(QString("%1x%2").arg(photoArea.width()).arg(photoArea.height())));
+        QVERIFY(photoArea.width() == preview->width() || photoArea.height() == preview->height());
+        QVERIFY2(shareOf(ui().frameLabel->grab(photoArea).toImage(), Qt::darkGreen) > 0.99,
+                 "the photo covers the live picture");
         // Live frames keep arriving under it, and the status bar keeps the photo's size.
         QTest::qWait(300);
-        QVERIFY2(shareOf(ui().frameLabel->grab().toImage(), Qt::darkGreen) > 0.99, "the photo covers the live view");
+        QVERIFY2(shareOf(ui().frameLabel->grab(photoArea).toImage(), Qt::darkGreen) > 0.99,
+                 "the photo covers the live picture");
         QCOMPARE(window->sizeInfo()->text(), QString("2592*1944"));
         // Moving within the entry does not load the photo again.
         const qint64 shown = preview->pixmap(Qt::ReturnByValue).cacheKey();

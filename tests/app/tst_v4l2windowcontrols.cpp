@@ -18,6 +18,10 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +61,25 @@ private:
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
             return QString();
         return path;
+    }
+
+    // Every row of the dialog shows whole, its value unclipped, without scrolling.
+    static void verifyRowsShowWhole(CameraSettingsDialog *dialog)
+    {
+        auto *area = dialog->findChild<QScrollArea *>("controlsArea");
+        QVERIFY(area);
+        // The test screen (800x600) has room for all of the type 1 microscope's rows.
+        QVERIFY2(!area->verticalScrollBar()->isVisible(),
+                 qPrintable(QString("rows %1 high in %2").arg(area->widget()->height()).arg(area->viewport()->height())));
+        const QRect viewport = area->viewport()->rect();
+        const QList<QWidget *> shown = dialog->findChildren<QWidget *>(QRegularExpression("^(value|control)_"));
+        QVERIFY(shown.size() > 10);
+        for (QWidget *widget : shown) {
+            const QRect inViewport(widget->mapTo(area->viewport(), QPoint()), widget->size());
+            QVERIFY2(viewport.contains(inViewport), qPrintable(widget->objectName()));
+        }
+        for (auto *value : dialog->findChildren<QLabel *>(QRegularExpression("^value_")))
+            QVERIFY2(value->width() >= value->fontMetrics().horizontalAdvance(value->text()), qPrintable(value->objectName()));
     }
 
 private slots:
@@ -109,10 +132,19 @@ private slots:
         QCOMPARE(V4l2TestCamera::controlValue(cameraId, "contrast"), 40);
         QCOMPARE(CameraSettingsStore::controlValues(cameraKey).value("contrast", -1), 40);
 
-        // Pulled out: the window gives the camera up; the dialog stays and cannot reach it.
+        verifyRowsShowWhole(dialog);
+
+        // Pulled out: the window gives the camera up; the dialog stays, every row
+        // disabled under a line saying why, and nothing is sent or kept.
         QVERIFY(V4l2TestCamera::setPlugged(cameraId, false));
         QTRY_VERIFY_WITH_TIMEOUT(!window->cameraSession().isOpen(), 10000);
         QVERIFY(!window->form().actionCamera_Settings->isEnabled());
+        QVERIFY2(dialog->errorText().contains("no longer connected"), qPrintable(dialog->errorText()));
+        for (QWidget *editor : dialog->findChildren<QWidget *>(QRegularExpression("^control_")))
+            QVERIFY2(!editor->isEnabled(), qPrintable(editor->objectName()));
+        QVERIFY(!dialog->findChild<QPushButton *>("defaultsButton")->isEnabled());
+        QTRY_VERIFY(dialog->findChild<QLabel *>("errorLabel")->isVisible());
+        verifyRowsShowWhole(dialog);
         contrast->setValue(44);
         QVERIFY2(dialog->errorText().contains("no longer connected"), qPrintable(dialog->errorText()));
         QCOMPARE(CameraSettingsStore::controlValues(cameraKey).value("contrast", -1), 40);
@@ -131,6 +163,13 @@ private slots:
         QVERIFY(contrast);
         QCOMPARE(contrast->value(), 40);
         QVERIFY(contrast->isEnabled());
+        auto *brightness = dialog->findChild<QSlider *>("control_brightness");
+        QVERIFY(brightness && brightness->isEnabled());
+        QCOMPARE(brightness->value(), 20);
+        QCOMPARE(dialog->findChild<QLabel *>("value_brightness")->text(), QString("20"));
+        QVERIFY(dialog->findChild<QPushButton *>("defaultsButton")->isEnabled());
+        QTRY_VERIFY(!dialog->findChild<QLabel *>("errorLabel")->isVisible());
+        verifyRowsShowWhole(dialog);
     }
 };
 

@@ -96,9 +96,17 @@ double meanGrey(const QString &file)
     const QImage picture(file);
     qint64 sum = 0;
     qint64 count = 0;
-    for (int y = 0; y < picture.height(); y += 4)
-        for (int x = 0; x < picture.width(); x += 4, ++count)
-            sum += qGray(picture.pixel(x, y));
+    // The dark grey bars beside a picture of another shape than the view are left out.
+    const QRgb bars = QColor(Qt::darkGray).rgb();
+    for (int y = 0; y < picture.height(); y += 4) {
+        for (int x = 0; x < picture.width(); x += 4) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel == bars)
+                continue;
+            sum += qGray(pixel);
+            ++count;
+        }
+    }
     return count ? double(sum) / count : -1.0;
 }
 
