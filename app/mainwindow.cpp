@@ -9,25 +9,21 @@
 #include "capture/cameradetection.h"
 #include "capture/camerasession.h"
 #include "capture/camerasettingsstore.h"
+#include "capture/captureservice.h"
 #include "capture/capturethread.h"
-#include "common/atomicfile.h"
 #include "common/calibrationstore.h"
 #include "common/globalsettings.h"
 #include "common/logcategories.h"
-#include "common/photocalibrations.h"
 #include "common/productinfo.h"
 #include "common/qtprompts.h"
 #include "library/photoview.h"
 #include "platform/cameracontrols.h"
 #include "platform/heaptrimmer.h"
-#include "platform/v4l2cameradevice.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -41,24 +37,15 @@
 #include <QToolBar>
 #include <QTranslator>
 
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
 const char *const videoIcon = ":/new/res/32/video-camera.png";
 const char *const videoIconBlink = ":/new/res/32/video-camera1.png";
-const char *const captureTimeFormat = "yyMMddhhmmsszzz";
 const int failureMessageMs = 15000;
 
 // Alternates the video icon; shared by every window and never reset between recordings.
 bool iconToggle = false;
-
-QString captureBaseName(const QString &dir)
-{
-    QDir().mkpath(dir);
-    return dir + "/" + QDateTime::currentDateTime().toString(QString::fromLatin1(captureTimeFormat));
-}
 
 // Runs a possibly slow list update under the wait cursor.
 template<typename Work>
@@ -87,6 +74,7 @@ MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<MainWindowForm>())
     , session(new CameraSession(source, this))
+    , capture(new CaptureService(session, this))
     , prompts(QtPrompts::instance())
 {
     processingFlags.dateTime = false;
@@ -119,10 +107,16 @@ MainWindow::MainWindow(const CameraSource &source, QWidget *parent)
     connect(session, &CameraSession::cameraLost, this, &MainWindow::cameraLost);
     connect(session, &CameraSession::openFinished, this, &MainWindow::cameraOpened);
     connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
-    connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
-    connect(session, &CameraSession::recordingInterrupted, this, &MainWindow::doRecordingInterrupted);
-    connect(this, &MainWindow::startCapture, session, &CameraSession::startRecording);
-    connect(this, &MainWindow::stopCapture, session, &CameraSession::stopRecording);
+    connect(capture, &CaptureService::captureStatus, this, &MainWindow::VideoCaptureStatus);
+    connect(capture, &CaptureService::failed, this, &MainWindow::reportFailure);
+    connect(capture, &CaptureService::photoSaved, this,
+            [this](const QString &fileName) { withWaitCursor([&] { ui->PhotolistView->new_file(fileName); }); });
+    // While a recording is asked for and its end not yet reported, the frame size must
+    // not change. Entries disabled on their own (a size the model does not offer) stay so.
+    connect(capture, &CaptureService::recordingsPendingChanged, this,
+            [this](int pending) { resolutionGroup->setEnabled(pending == 0); });
+    connect(this, &MainWindow::startCapture, capture, &CaptureService::startRecording);
+    connect(this, &MainWindow::stopCapture, capture, &CaptureService::stopRecording);
     connect(this, &MainWindow::newProcessingFlags, session, &CameraSession::setProcessingFlags);
     session->retryLater();
 
@@ -256,7 +250,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     GlobalSettings::instance()->saveSettings();
     // Recordings started by the timed capture dialog leave "Video" unchecked, and
     // they need finishing just the same.
-    if (session->isOpen() && recordingsPending > 0)
+    if (session->isOpen() && capture->recordingsPending() > 0)
         emit stopCapture();
     event->accept();
 }
@@ -271,11 +265,6 @@ QSize MainWindow::requestedLiveSize(int deviceType, int storedDeviceType, const 
     if (deviceType == storedDeviceType && storedSize.width() >= 1280)
         return storedSize;
     return QSize(1280, 1024);
-}
-
-int MainWindow::halvedDotsPerMeter(int dotsPerMeter)
-{
-    return int(dotsPerMeter * 0.5 + 0.5);
 }
 
 int MainWindow::currentCameraIndex() const
@@ -409,26 +398,15 @@ void MainWindow::cameraOpened(bool opened)
         // A camera that is found but cannot be opened (busy, or gone again) is
         // reported like a missing one, and the attempts go on. Lacking the right
         // to open it, or given a source that does not open, the user is told why.
-        const CameraSource &source = session->source();
-        QString text;
-        // The terminal gets a long pipeline in full; the picture only its start.
-        QString logged;
-        if (source.kind() == CameraSource::Kind::Stream) {
-            text = streamOpenFailure(80);
-            logged = streamOpenFailure(0);
-        } else if (session->openError() == EACCES && source.kind() == CameraSource::Kind::V4l2) {
-            text = tr("The camera cannot be opened: permission denied. Add your user to the \"video\" "
-                      "group (sudo usermod -aG video $USER) and log in again; the camera needs read "
-                      "and write access to %1.")
-                       .arg(V4l2CameraDevice::nodePath(session->cameraIndex()));
-        }
-        if (text.isEmpty()) {
-            showCameraMessage(tr("The camera was found but could not be opened. Close other programs that use it; retrying..."));
+        bool lasting = false;
+        const QString text = capture->cameraOpenFailure(80, &lasting);
+        if (!lasting) {
+            showCameraMessage(text);
             return;
         }
-        // Written once to the terminal, not at every attempt.
-        if (logged.isEmpty())
-            logged = text;
+        // Written once to the terminal, not at every attempt; a long pipeline in full
+        // there, only its start in the picture.
+        const QString logged = capture->cameraOpenFailure(0);
         if (logged != lastCameraWarning)
             qCWarning(logCamera).noquote() << logged;
         lastCameraWarning = logged;
@@ -454,31 +432,6 @@ void MainWindow::cameraOpened(bool opened)
 void MainWindow::showNoCameraMessage()
 {
     showCameraMessage(tr("No device detected, please connect your Camera directly to your PC USB port!"));
-}
-
-QString MainWindow::streamOpenFailure(int longestName) const
-{
-    const CameraSource &source = session->source();
-    const int openError = session->openError();
-    QString why;
-    switch (source.streamFailure(openError)) {
-    case CameraSource::StreamFailure::TimedOut:
-        why = tr("it sent no picture within %1 s").arg(CameraSource::setupWaitMs / 1000);
-        break;
-    case CameraSource::StreamFailure::SystemError:
-        why = QString::fromLocal8Bit(std::strerror(openError));
-        break;
-    case CameraSource::StreamFailure::PipelineNotStarted:
-        why = tr("GStreamer could not start the pipeline");
-        break;
-    case CameraSource::StreamFailure::Unreadable:
-        why = tr("no video reader could read it");
-        break;
-    }
-    QString name = source.streamSource();
-    if (longestName > 0 && name.size() > longestName)
-        name = name.left(longestName - 3) + QStringLiteral("...");
-    return tr("The camera source \"%1\" could not be opened: %2. Retrying...").arg(name, why);
 }
 
 void MainWindow::showCameraMessage(const QString &text)
@@ -602,83 +555,36 @@ void MainWindow::updateFrame(const QImage &frame)
     videoSizeChanged(shown.width(), shown.height());
 }
 
-bool MainWindow::livePictureAvailable() const
-{
-    return !ui->frameLabel->pixmap(Qt::ReturnByValue).isNull();
-}
-
 void MainWindow::reportFailure(const QString &text)
 {
     qCWarning(logWindow).noquote() << text;
     statusBar()->showMessage(text, failureMessageMs);
 }
 
-bool MainWindow::saveImage(const QImage &image, const QString &fileName, int quality)
-{
-    // Written through a temporary file, so that a full disk leaves no broken picture.
-    QString reason;
-    if (AtomicFile::writeImage(image, fileName, quality, &reason))
-        return true;
-    reportFailure(tr("Could not save %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
-    return false;
-}
-
 void MainWindow::doCapturePhoto()
 {
-    if (!livePictureAvailable())
-        return;
-    const QString fileName = captureBaseName(GlobalSettings::instance()->photoDir) + ".jpg";
-    qCDebug(logWindow).noquote() << fileName;
-
-    QImage picture = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
-    picture.setDotsPerMeterX(halvedDotsPerMeter(picture.dotsPerMeterX()));
-    picture.setDotsPerMeterY(halvedDotsPerMeter(picture.dotsPerMeterY()));
-    if (!saveImage(picture, fileName, 95))
-        return;
-    // The photo is measured next week with the calibration it was taken with.
-    const std::optional<Calibration> calibration = CalibrationStore::shared()->current();
-    if (calibration && calibration->fits(picture.size())
-        && !PhotoCalibrations::shared()->remember(fileName, calibration)) {
-        reportFailure(tr("Could not keep the calibration of %1: %2")
-                          .arg(QDir::toNativeSeparators(fileName), PhotoCalibrations::shared()->errorString()));
-    }
-    withWaitCursor([&] { ui->PhotolistView->new_file(fileName); });
+    // Listed when written (photoSaved); before the first frame, nothing happens.
+    capture->takePhoto();
 }
 
 void MainWindow::doCaptureVideo(bool on)
 {
-    if (!livePictureAvailable())
+    if (!capture->hasPicture())
         return;
     if (on) {
-        const QString baseName = captureBaseName(GlobalSettings::instance()->videoDir);
-        const QImage still = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
-        if (!saveImage(still, baseName + ".jpg", -1)) {
+        const QString fileName = capture->prepareVideo();
+        if (fileName.isEmpty()) {
             // Without its still picture the folder cannot take the video either.
             QSignalBlocker blocker(ui->actionVideo);
             ui->actionVideo->setChecked(false);
             return;
         }
-        recordingRequested();
-        emit startCapture(baseName + ProductInfo::videoSuffix);
-    } else if (recordingsPending > 0) {
+        emit startCapture(fileName);
+    } else if (capture->recordingsPending() > 0) {
         // Also before the start has been reported: the recording then ends with its
         // first frame.
         emit stopCapture();
     }
-}
-
-void MainWindow::recordingRequested()
-{
-    ++recordingsPending;
-    resolutionGroup->setEnabled(false);
-}
-
-void MainWindow::recordingEnded()
-{
-    recordingsPending = qMax(0, recordingsPending - 1);
-    // Entries disabled on their own (a size the model does not offer) stay so.
-    if (recordingsPending == 0)
-        resolutionGroup->setEnabled(true);
 }
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
@@ -689,7 +595,6 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         connect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
         return;
     }
-    recordingEnded();
     disconnect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
     iconTimer->stop();
     ui->actionVideo->setIcon(QIcon(QString::fromLatin1(videoIcon)));
@@ -698,21 +603,15 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         ui->actionVideo->setChecked(false);
     }
     if (Status < 0) {
-        // The writer did not open: nothing was recorded; the still picture stays.
+        // The writer did not open: nothing was recorded (the service says why); the
+        // still picture stays.
         recordingFile.clear();
-        const QString reason = session->recordingError();
-        reportFailure(tr("Could not record %1: %2").arg(QDir::toNativeSeparators(aviFilename), reason));
         return;
     }
     recordingFile.clear();
     // A recording whose folder was removed while it ran has left nothing to list.
     if (!aviFilename.isEmpty() && QFile::exists(aviFilename))
         withWaitCursor([&] { ui->VideolistView->new_file(aviFilename); });
-}
-
-void MainWindow::doRecordingInterrupted(const QString &aviFilename, const QString &reason)
-{
-    reportFailure(tr("Recording stopped: %1: %2").arg(QDir::toNativeSeparators(aviFilename), reason));
 }
 
 void MainWindow::doIconTimer()
@@ -824,7 +723,7 @@ QSize MainWindow::resolutionFromText(const QString &text)
 void MainWindow::doPreviewSize(QAction *action)
 {
     // A recording keeps the frame size it started with.
-    if (!session->isOpen() || recordingsPending > 0)
+    if (!session->isOpen() || capture->recordingsPending() > 0)
         return;
     const QSize size = resolutionFromText(action->text());
     if (!size.isValid())
@@ -956,8 +855,10 @@ void MainWindow::doTimer()
 {
     auto *timer = new MyTimer(this);
     timer->setPrompts(prompts);
-    connect(timer, &MyTimer::doCapture, this, &MainWindow::doCapturePhoto, Qt::DirectConnection);
-    connect(timer, &MyTimer::doRecord, this, &MainWindow::doCaptureVideo, Qt::DirectConnection);
+    // The series' photos and recordings are the capture service's; the window lists
+    // and reports them as it does its own.
+    connect(timer, &MyTimer::doCapture, capture, [this] { capture->takePhoto(); });
+    connect(timer, &MyTimer::doRecord, capture, &CaptureService::setRecording);
     timer->setModal(true);
     timer->show();
 }

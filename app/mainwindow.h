@@ -13,6 +13,7 @@
 #include <memory>
 
 class CameraSession;
+class CaptureService;
 class CameraSettingsDialog;
 class MainWindowForm;
 class Prompts;
@@ -38,8 +39,6 @@ public:
     static QSize requestedLiveSize(int deviceType, int storedDeviceType, const QSize &storedSize);
     // A "Resolution" entry's text read as width and height; an invalid size when it names none.
     static QSize resolutionFromText(const QString &text);
-    // Half a dots-per-metre value, rounded with halves going up (photos are tagged so).
-    static int halvedDotsPerMeter(int dotsPerMeter);
 
     // The prompts the window, its lists and the dialogs it opens ask from now on; null
     // for the standard dialogs.
@@ -77,16 +76,15 @@ public slots:
     void doCameraTimer();
     // Shows a processed frame in the live view.
     void updateFrame(const QImage &frame);
-    // Saves the live picture as a JPEG into the photo folder and lists it.
+    // Takes a photo of the camera's newest frame through the capture service, which
+    // names and writes it; the window lists it.
     void doCapturePhoto();
-    // Starts (still picture plus video) or stops a recording.
+    // Starts (still picture plus video) or stops a recording through the capture service.
     void doCaptureVideo(bool on);
     // Recording reports: 1 started, 0 finished (file closed), negative failed.
     void VideoCaptureStatus(QString aviFilename, int Status);
     // Alternates the video icon while a recording runs.
     void doIconTimer();
-    // Tells the user why a recording ended early; its end report lists what was recorded.
-    void doRecordingInterrupted(const QString &aviFilename, const QString &reason);
 
     // Offers the languages whose translation files lie in the translation folders.
     void setLanguage(bool loaded, QTranslator *translator);
@@ -142,9 +140,6 @@ private:
     void watchCaptureFolders();
     void showResolutionEntries(int deviceType);
     void showCameraMessage(const QString &text);
-    // The message for a camera source (a file or pipeline) that did not open, with
-    // why; a name longer than longestName characters is cut (0: never).
-    QString streamOpenFailure(int longestName) const;
     void showNoCameraMessage();
     // Offers "Camera Settings..." when the connected camera has controls, and
     // shows them (as the session has set them) in the dialog when that is open.
@@ -153,25 +148,19 @@ private:
     void showGenericSizes(const QList<QSize> &sizes);
     // Lists cameras in "Options" > "Camera" when there are several, checking the one taken.
     void showCameraChoice(const QList<GenericCamera> &cameras);
-    bool livePictureAvailable() const;
-    // Writes an image; on failure tells the user why in the status bar.
-    bool saveImage(const QImage &image, const QString &fileName, int quality);
+    // Tells the user what went wrong, in the status bar (and on the terminal).
     void reportFailure(const QString &text);
     // The session has closed a camera that went silent: no live picture, no recording.
     void cameraLost();
     // The camera of a connection attempt opened: its pipeline is set up and started;
     // or it could not be opened: the user is told, and the attempts go on.
     void cameraOpened(bool opened);
-    // Bookkeeping of the recordings asked for: while one is asked for and its end
-    // not yet reported, the frame size must not change, so the Resolution entries
-    // are disabled.
-    void recordingRequested();
-    void recordingEnded();
 
     std::unique_ptr<MainWindowForm> ui;
     QLabel *sizeInfoLabel = nullptr;
     QTimer *iconTimer = nullptr;
     CameraSession *session = nullptr;
+    CaptureService *capture = nullptr;
     std::shared_ptr<Prompts> prompts;
     // Without a parent while not shown over the live view.
     std::unique_ptr<QLabel> messageLabel;
@@ -197,6 +186,4 @@ private:
     QString lastCameraWarning;
     // The recording that reported its start and not yet its end.
     QString recordingFile;
-    // Recordings asked for whose end (finished or failed) has not been reported yet.
-    int recordingsPending = 0;
 };

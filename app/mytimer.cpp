@@ -1,26 +1,16 @@
 #include "app/mytimer.h"
 
 #include "app/mytimerform.h"
+#include "capture/timedseries.h"
 #include "common/qtprompts.h"
 
 #include <QCloseEvent>
 #include <QDateTimeEdit>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLCDNumber>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
-
-namespace {
-
-// The longest stretch the video wait runs the event loop in one go.
-const int kWaitStepMs = 100;
-
-} // namespace
 
 MyTimer::MyTimer(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -32,9 +22,18 @@ MyTimer::MyTimer(QWidget *parent)
     ui->startButton->setCheckable(true);
     ui->dateTimeEdit->setDateTime(currentDateTime());
 
-    tickTimer = new QTimer(this);
-    tickTimer->setObjectName("tickTimer");
-    connect(tickTimer, &QTimer::timeout, this, &MyTimer::timeoutslot);
+    series = new TimedSeries(this, [this] { return currentDateTime(); });
+    connect(series, &TimedSeries::photoDue, this, &MyTimer::doCapture);
+    connect(series, &TimedSeries::recordingDue, this, &MyTimer::doRecord);
+    connect(series, &TimedSeries::countChanged, this, [this](int count) {
+        ui->lcdNumber->display(count);
+        ui->lcdNumber->repaint();
+    });
+    connect(series, &TimedSeries::stateChanged, this, [this](TimedSeries::State state) {
+        if (state == TimedSeries::State::Idle)
+            showIdle();
+    });
+    connect(series, &TimedSeries::finished, this, &QWidget::close);
     connect(ui->radioPhoto, &QRadioButton::toggled, this, &MyTimer::setPhotoRadio);
     connect(ui->startButton, &QPushButton::pressed, this, &MyTimer::Start);
     connect(ui->cancelButton, &QPushButton::released, this, &MyTimer::Stop);
@@ -42,7 +41,6 @@ MyTimer::MyTimer(QWidget *parent)
     ui->radioPhoto->setChecked(true);
     ui->lcdNumber->setEnabled(false);
     ui->cancelButton->setEnabled(false);
-    remaining = 0;
 
     closeButton = new QPushButton(this);
     closeButton->setObjectName("closeButton");
@@ -66,19 +64,16 @@ void MyTimer::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-MyTimer::~MyTimer()
-{
-    tickTimer->stop();
-}
+MyTimer::~MyTimer() = default;
 
 QDateTime MyTimer::currentDateTime() const
 {
     return QDateTime::currentDateTime();
 }
 
-qint64 MyTimer::secondsToStart() const
+int MyTimer::capturesRemaining() const
 {
-    return currentDateTime().msecsTo(ui->dateTimeEdit->dateTime()) / 1000;
+    return series->remaining();
 }
 
 void MyTimer::setPrompts(std::shared_ptr<Prompts> newPrompts)
@@ -103,119 +98,41 @@ void MyTimer::setInputsEnabled(bool enabled)
 
 void MyTimer::Start()
 {
-    if (secondsToStart() <= 0) {
+    TimedSeries::Plan plan;
+    plan.mode = ui->radioPhoto->isChecked() ? TimedSeries::Mode::Photos : TimedSeries::Mode::Recordings;
+    plan.start = ui->dateTimeEdit->dateTime();
+    plan.intervalSeconds = ui->spinInterval->value();
+    plan.total = ui->spinTotalNumber->value();
+    plan.videoSeconds = ui->spinVideoTime->value();
+    if (!series->start(plan)) {
         static const QString text = tr("The start time must be later than the current system time!");
         prompts->warning(nullptr, tr("Warning"), text, QMessageBox::Yes);
         ui->startButton->setChecked(false);
         return;
     }
-    ++runId;
     ui->startButton->setEnabled(false);
-    tickTimer->start(1000);
     setInputsEnabled(false);
     ui->cancelButton->setEnabled(true);
 }
 
 void MyTimer::Stop()
 {
-    ++runId;
-    tickTimer->stop();
-    // Stopping between two recordings asks for a stop too; the main window
-    // ignores it when nothing records.
-    if (ui->radioVideo->isChecked() && (remaining != 0 || recording))
-        emit doRecord(false);
-    recording = false;
-    remaining = 0;
-    ui->lcdNumber->display(0);
+    series->stop();
+    showIdle();
+}
 
+void MyTimer::showIdle()
+{
+    ui->lcdNumber->display(0);
     ui->startButton->setEnabled(true);
     ui->startButton->setChecked(false);
     setInputsEnabled(true);
     ui->cancelButton->setEnabled(false);
 }
 
-void MyTimer::waitVideoTime(quint64 run)
-{
-    const qint64 waitMs = qint64(ui->spinVideoTime->value()) * 1000;
-    QPointer<MyTimer> self(this);
-    ++waitDepth;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    for (qint64 left = waitMs; left > 0; left = waitMs - elapsed.elapsed()) {
-        QEventLoop loop;
-        bool stepEnded = false;
-        QTimer::singleShot(int(qMin<qint64>(left, kWaitStepMs)), &loop, [&] {
-            stepEnded = true;
-            loop.quit();
-        });
-        loop.exec();
-        // A loop that ended early means the application is quitting: every
-        // loop returns at once from then on, so waiting on would only spin.
-        if (!stepEnded || !self || runId != run)
-            break;
-    }
-    if (!self)
-        return;
-    // Posted from the tick itself, the deletion waits until the tick is over.
-    if (--waitDepth == 0 && destroyAfterWait)
-        deleteLater();
-}
-
-bool MyTimer::record()
-{
-    const quint64 run = runId;
-    QPointer<MyTimer> self(this);
-    recording = true;
-    emit doRecord(true);
-    if (!self)
-        return false;
-    waitVideoTime(run);
-    if (!self || runId != run)
-        return false;
-    recording = false;
-    emit doRecord(false);
-    return !self.isNull();
-}
-
 void MyTimer::timeoutslot()
 {
-    const int total = ui->spinTotalNumber->value();
-    const bool photo = ui->radioPhoto->isChecked();
-
-    if (remaining != 0) {
-        if (photo) {
-            emit doCapture();
-            --remaining;
-            ui->lcdNumber->display(total - remaining);
-            ui->lcdNumber->repaint();
-        } else {
-            ui->lcdNumber->display(total - remaining);
-            if (!record())
-                return;
-            --remaining;
-        }
-        if (remaining == 0) {
-            Stop();
-            close();
-        }
-        return;
-    }
-
-    if (secondsToStart() != 0)
-        return;
-
-    tickTimer->stop();
-    const int intervalMs = ui->spinInterval->value() * 1000;
-    remaining = total - 1;
-    if (photo) {
-        emit doCapture();
-        ui->lcdNumber->display(1);
-    } else {
-        ui->lcdNumber->display(1);
-        if (!record())
-            return;
-    }
-    tickTimer->start(intervalMs);
+    series->tick();
 }
 
 void MyTimer::reject()
@@ -231,13 +148,13 @@ void MyTimer::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
     if (!event->isAccepted())
         return;
-    // Off the parent, so that nothing but the event loop destroys the dialog
-    // while a tick may still be waiting inside it.
+    // Off the parent, so that nothing but the event loop destroys the dialog.
     setParent(nullptr, windowFlags());
-    // A deletion posted from inside the wait would run in the wait's own event
-    // loop, under the waiting tick.
-    if (waitDepth > 0)
-        destroyAfterWait = true;
-    else
-        deleteLater();
+    // A recording of the schedule runs to its time (and is stopped) first.
+    if (series->isRecording()) {
+        connect(series, &TimedSeries::recordingEnded, this, &QObject::deleteLater);
+        series->stopAfterRecording();
+        return;
+    }
+    deleteLater();
 }

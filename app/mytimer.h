@@ -8,11 +8,12 @@
 class MyTimerForm;
 class Prompts;
 class QPushButton;
-class QTimer;
+class TimedSeries;
 
-// The timed capture dialog: from a start time on, asks for one photo or one
-// recording per interval until the total is reached, then closes itself.
-// It captures nothing itself; the main window binds its two signals.
+// The timed capture dialog, a view on a timed series (TimedSeries): from a start
+// time on, asks for one photo or one recording per interval until the total is
+// reached, then closes itself. It captures nothing itself; the main window binds
+// its two signals to the capture service.
 class MyTimer : public QDialog
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
 
     // Captures (or recordings) still to make in the running schedule; 0 while
     // idle or waiting for the start time, negative for an endless schedule.
-    int capturesRemaining() const { return remaining; }
+    int capturesRemaining() const;
     // The prompts the dialog asks from now on; null for the standard dialogs.
     void setPrompts(std::shared_ptr<Prompts> prompts);
 
@@ -45,8 +46,8 @@ public slots:
     void reject() override;
 
 protected:
-    // Closing hands the dialog to the event loop for destruction, so a running
-    // recording wait finishes first.
+    // Closing hands the dialog to the event loop for destruction, once a running
+    // recording of the schedule has ended at its time.
     void closeEvent(QCloseEvent *event) override;
     // A language switch sets the texts again, so an open dialog follows it.
     void changeEvent(QEvent *event) override;
@@ -56,29 +57,12 @@ protected:
 
 private:
     void retranslateUi();
-    // Whole seconds from now to the start time, truncated toward zero.
-    qint64 secondsToStart() const;
-    // One recording: start it, keep the window responsive for the video time,
-    // stop it. False when the schedule was stopped or the dialog destroyed
-    // meanwhile; the tick must then touch nothing.
-    bool record();
-    // Keeps the event loop running for the video time, or until schedule run
-    // has ended.
-    void waitVideoTime(quint64 run);
     void setInputsEnabled(bool enabled);
+    // The schedule has gone idle: the inputs are offered again.
+    void showIdle();
 
     std::unique_ptr<MyTimerForm> ui;
-    QTimer *tickTimer = nullptr;
+    TimedSeries *series = nullptr;
     QPushButton *closeButton = nullptr;
-    int remaining = 0;
-    // A recording requested by this dialog has not been stopped yet.
-    bool recording = false;
-    // Counts Start and Stop, so a tick can tell that its schedule ended
-    // while it waited.
-    quint64 runId = 0;
-    // Video waits in progress, and whether a close asked for destruction
-    // once they are over.
-    int waitDepth = 0;
-    bool destroyAfterWait = false;
     std::shared_ptr<Prompts> prompts;
 };

@@ -166,10 +166,11 @@ bool CameraSession::adopt(std::unique_ptr<CameraDevice> camera, int cameraIndex)
     return true;
 }
 
-void CameraSession::start(QThread::Priority capturePriority, bool watchFrames)
+void CameraSession::start(QThread::Priority capturePriority, bool watchFrames, int firstFrameWaitMs)
 {
     if (!m_pipeline)
         return;
+    m_firstFrameWaitMs = firstFrameWaitMs;
     m_pipeline->start(capturePriority);
     if (watchFrames)
         m_frameWatchdog->start();
@@ -412,7 +413,7 @@ void CameraSession::checkFrames()
         return;
     const CaptureThread *capture = &m_pipeline->capture();
     const qint64 silent = capture->msSinceLastFrame();
-    const int limit = capture->framesCaptured() > 0 ? cameraSilenceLimitMs : firstFrameLimitMs;
+    const int limit = capture->framesCaptured() > 0 ? cameraSilenceLimitMs : m_firstFrameWaitMs;
     if (silent <= limit)
         return;
     qCWarning(logCamera).noquote() << QString("Camera lost: no frame for %1 ms.").arg(silent);

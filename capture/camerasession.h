@@ -88,8 +88,9 @@ public:
     // holds up the caller's thread; openFinished() reports. Closes what is open first.
     void openInBackground(int cameraIndex, const QSize &size);
     // Starts the open pipeline: the capture thread at capturePriority, the processing
-    // thread, and the frame watchdog when watchFrames is true.
-    void start(QThread::Priority capturePriority, bool watchFrames);
+    // thread, and the frame watchdog when watchFrames is true, which waits
+    // firstFrameWaitMs for the first frame.
+    void start(QThread::Priority capturePriority, bool watchFrames, int firstFrameWaitMs = firstFrameLimitMs);
     // The ordered teardown (an open under way in the background is dropped):
     // watchdog, pictures cut off, processing thread (every sink gets its queued
     // frames and hears the stream ended: a running recording is finished and its
@@ -225,6 +226,8 @@ private:
     QTimer *m_retryTimer = nullptr;
     QTimer *m_frameWatchdog = nullptr;
     int m_cameraIndex = -1;
+    // How long the watchdog waits for the open camera's first frame.
+    int m_firstFrameWaitMs = firstFrameLimitMs;
     int m_openError = 0;
     QString m_recordingError;
     // The thread cameras are opened on, made at the first openInBackground(), and the

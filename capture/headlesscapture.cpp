@@ -1,14 +1,13 @@
 #include "capture/headlesscapture.h"
 
 #include "capture/camerasession.h"
+#include "capture/captureservice.h"
 #include "capture/timelapsesink.h"
 #include "capture/videorecorder.h"
-#include "common/atomicfile.h"
 #include "common/globalsettings.h"
 #include "common/logcategories.h"
 #include "platform/monotonicclock.h"
 #include "platform/unixsignalwatcher.h"
-#include "platform/v4l2cameradevice.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -19,10 +18,8 @@
 #include <opencv2/core/utils/logger.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <future>
 
 namespace {
@@ -38,9 +35,10 @@ HeadlessCapture::HeadlessCapture(const CommandLineOptions &options, const Camera
     : QObject(parent)
     , options(options)
     , session(new CameraSession(source, this))
+    , service(new CaptureService(session, this))
 {
     connect(session, &CameraSession::newFrame, this, &HeadlessCapture::onFrame);
-    connect(session, &CameraSession::captureStatus, this, &HeadlessCapture::onCaptureStatus);
+    connect(service, &CaptureService::captureStatus, this, &HeadlessCapture::onCaptureStatus);
     connect(session, &CameraSession::recordingInterrupted, this,
             [this](const QString &, const QString &reason) { writeFailure = reason; });
 }
@@ -72,7 +70,7 @@ int HeadlessCapture::run()
     if (!options.recordFile.isEmpty())
         encoderPrepared = std::async(std::launch::async, &VideoRecorder::prepare);
     if (!openCamera()) {
-        error = cameraFound ? openFailure(session->cameraIndex(), session->openError())
+        error = cameraFound ? service->cameraOpenFailureLine()
                             : "no camera found: connect a microscope camera, or use --demo or --camera-source";
     } else {
         QEventLoop eventLoop;
@@ -103,18 +101,18 @@ int HeadlessCapture::run()
             else
                 finish("interrupted before anything was saved");
         });
+        // By the time the first frame may take at most, a rate not measured yet is
+        // taken as it is.
+        const int firstFrameLeftMs =
+            int(std::max<qint64>(0, firstFrameTimeoutMs - (MonotonicClock::nowMs() - startedAtMs)));
         QTimer firstFrameTimer;
         firstFrameTimer.setSingleShot(true);
         connect(&firstFrameTimer, &QTimer::timeout, this, [this] {
-            if (frameSize.isEmpty())
-                finish("the camera delivered no frame");
-            else if (!options.recordFile.isEmpty())
+            if (!frameSize.isEmpty() && !options.recordFile.isEmpty())
                 startRecording();
         });
-        firstFrameTimer.start(int(std::max<qint64>(0, firstFrameTimeoutMs - (MonotonicClock::nowMs() - startedAtMs))));
-        QTimer silenceWatch;
-        connect(&silenceWatch, &QTimer::timeout, this, &HeadlessCapture::checkCameraSilence);
-        silenceWatch.start(CameraSession::frameWatchdogIntervalMs);
+        firstFrameTimer.start(firstFrameLeftMs);
+        connect(session, &CameraSession::cameraLost, this, &HeadlessCapture::onCameraLost);
 
         if (encoderPrepared.valid())
             encoderPrepared.wait();
@@ -123,7 +121,9 @@ int HeadlessCapture::run()
         // Attached before the frames flow, so the series starts with the first one.
         if (!options.timeLapseFile.isEmpty())
             startTimeLapse();
-        session->start(QThread::InheritPriority, false);
+        // The session's watchdog gives up a camera silent for too long, or without a
+        // first frame by the time left for it.
+        session->start(QThread::InheritPriority, true, firstFrameLeftMs);
         if (error.isEmpty())
             eventLoop.exec();
         loop = nullptr;
@@ -152,56 +152,23 @@ bool HeadlessCapture::openCamera()
     return session->open(choice.cameraIndex, size);
 }
 
-QString HeadlessCapture::openFailure(int cameraIndex, int openError) const
+void HeadlessCapture::onCameraLost()
 {
-    const int openSeconds = CameraSource::setupWaitMs / 1000;
-    const CameraSource &source = session->source();
-    if (source.kind() == CameraSource::Kind::Stream) {
-        QString why;
-        switch (source.streamFailure(openError)) {
-        case CameraSource::StreamFailure::TimedOut:
-            why = QString("it did not answer within %1 s").arg(openSeconds);
-            break;
-        case CameraSource::StreamFailure::SystemError:
-            why = QString::fromLocal8Bit(std::strerror(openError));
-            break;
-        case CameraSource::StreamFailure::PipelineNotStarted:
-            why = "GStreamer could not start the pipeline (GST_DEBUG=3 shows why)";
-            break;
-        case CameraSource::StreamFailure::Unreadable:
-            why = "no video reader could read it";
-            break;
-        }
-        return QString("cannot open the camera source \"%1\": %2").arg(source.streamSource(), why);
-    }
-    const QString node = V4l2CameraDevice::nodePath(cameraIndex);
-    switch (openError) {
-    case EACCES:
-        return QString("cannot open %1: permission denied. Add your user to the \"video\" group "
-                       "(sudo usermod -aG video $USER) and log in again; the camera needs read and write access.")
-            .arg(node);
-    case EBUSY:
-        return QString("cannot open %1: the camera is in use by another program").arg(node);
-    case ETIMEDOUT:
-        return QString("cannot open %1: the camera did not answer within %2 s").arg(node).arg(openSeconds);
-    case 0:
-        return QString("cannot open %1: the camera was found but could not be opened").arg(node);
-    default:
-        return QString("cannot open %1: %2").arg(node, QString::fromLocal8Bit(std::strerror(openError)));
-    }
-}
-
-void HeadlessCapture::checkCameraSilence()
-{
-    // Before the first frame the first-frame timer decides; a source at its end is
-    // drained instead.
-    if (cameraGivenUp || !session->isOpen() || sourceEnded || session->framesCaptured() == 0
-        || session->msSinceLastFrame() <= CameraSession::cameraSilenceLimitMs)
+    // A source at its end is drained instead; the run may have ended already.
+    if (sourceEnded || !result.isEmpty() || !error.isEmpty())
         return;
-    cameraGivenUp = true;
-    qCWarning(logCamera).noquote() << QString("Camera lost: no frame for %1 ms.").arg(session->msSinceLastFrame());
-    // What has come is all there is: a running recording is finished with it.
-    stopOnceDrained();
+    // Said before the reports of a recording or series that got nothing come in.
+    if (frameSize.isEmpty()) {
+        finish("the camera delivered no frame");
+        return;
+    }
+    if (timeLapse) {
+        endTimeLapse("the camera stopped delivering frames");
+        return;
+    }
+    // What has come is all there is: the session finished a running recording with
+    // it, and its report is on its way.
+    concludeAfterReports();
 }
 
 void HeadlessCapture::onFrame(const QImage &frame)
@@ -212,16 +179,21 @@ void HeadlessCapture::onFrame(const QImage &frame)
     if (timeLapse)
         return;
     if (!options.photoFile.isEmpty()) {
-        // Through a temporary file: a full disk leaves no empty photo, and says so.
-        QString reason;
-        if (!AtomicFile::writeImage(frame, options.photoFile, 95, &reason, "jpeg")) {
-            finish(QString("cannot write \"%1\": %2").arg(options.photoFile, reason));
+        // The photo is the camera's frame as a window takes it: written through a
+        // temporary file (a full disk leaves no empty photo, and says so), with its
+        // calibration.
+        const CaptureService::Photo photo = service->takePhoto(options.photoFile);
+        if (!photo.error.isEmpty()) {
+            finish(CaptureService::writeFailureLine(options.photoFile, photo.error));
             return;
         }
+        // The still picture may come a moment after the live one.
+        if (photo.fileName.isEmpty())
+            return;
         result = QString("Photo \"%1\": %2x%3, 1 frame, 0.00 s")
-                     .arg(options.photoFile)
-                     .arg(frame.width())
-                     .arg(frame.height());
+                     .arg(photo.fileName)
+                     .arg(photo.size.width())
+                     .arg(photo.size.height());
         finish(QString());
         return;
     }
@@ -251,16 +223,15 @@ void HeadlessCapture::startRecording()
     if (recordingRequested)
         return;
     recordingRequested = true;
-    session->startRecording(options.recordFile);
+    service->startRecording(options.recordFile);
 }
 
 void HeadlessCapture::onCaptureStatus(const QString &fileName, int status)
 {
-    // A report that comes after the teardown has no pipeline to ask for figures.
-    if (!session->isOpen())
-        return;
     switch (status) {
     case RecorderSink::RecordingStarted: {
+        if (!session->isOpen())
+            break;
         // The file ends with the frame taken when the time asked for has passed since
         // its first frame, which came before the file had opened.
         const qint64 endsAtMs = session->recordingStartedAtMs() + qRound64(options.recordSeconds * 1000.0);
@@ -284,7 +255,7 @@ void HeadlessCapture::onCaptureStatus(const QString &fileName, int status)
                                     .arg(rateMeasured ? " (measured)" : "");
         // A file the disk took nothing of is gone; one it filled up holds what came before.
         if (!writeFailure.isEmpty() && !QFile::exists(fileName))
-            finish(QString("cannot write \"%1\": %2").arg(fileName, writeFailure));
+            finish(CaptureService::writeFailureLine(fileName, writeFailure));
         else if (!writeFailure.isEmpty())
             finish(QString("cannot write \"%1\" further after %2 of %3 s: %4; the file holds what was recorded: %5")
                        .arg(fileName)
@@ -349,8 +320,13 @@ void HeadlessCapture::stopOnceDrained()
     }
     // Stopping lets the loop finish the frame in hand and the recorder the frames
     // queued for it, then finishes an open recording; what it reports is queued
-    // ahead of the check below.
+    // ahead of the conclusion.
     session->stopProcessing();
+    concludeAfterReports();
+}
+
+void HeadlessCapture::concludeAfterReports()
+{
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CameraSession;
+class CaptureService;
 class QEventLoop;
 class TimeLapseSink;
 
@@ -43,12 +44,12 @@ public:
 private:
     // Finds and opens the camera; false when there is none or it does not open.
     bool openCamera();
-    // What to tell the user when the camera at cameraIndex (or the source given)
-    // did not open, for the errno value the camera reported.
-    QString openFailure(int cameraIndex, int openError) const;
-    // Gives a camera up that has been silent too long: a running recording is
-    // finished and reported, otherwise the run ends with an error.
-    void checkCameraSilence();
+    // The session gave up a camera silent for too long: a running recording was
+    // finished and is reported, otherwise the run ends with an error.
+    void onCameraLost();
+    // Ends the run with why nothing (more) was saved, after the reports already on
+    // their way, unless one of them ends it.
+    void concludeAfterReports();
     void onFrame(const QImage &frame);
     void onCaptureStatus(const QString &fileName, int status);
     void onSourceEnded();
@@ -67,6 +68,7 @@ private:
 
     CommandLineOptions options;
     CameraSession *session = nullptr;
+    CaptureService *service = nullptr;
     std::shared_ptr<TimeLapseSink> timeLapse;
     QEventLoop *loop = nullptr;
     bool recordingRequested = false;
@@ -75,7 +77,6 @@ private:
     bool rateMeasured = false;
     bool sourceEnded = false;
     bool cameraFound = false;
-    bool cameraGivenUp = false;
     int seenRenewals = 0;
     double lastAverage = 0.0;
     QSize frameSize;

@@ -6,6 +6,7 @@
 #include "app/mytimer.h"
 #include "capture/camerasession.h"
 #include "capture/camerasource.h"
+#include "capture/captureservice.h"
 #include "common/globalsettings.h"
 #include "library/photoview.h"
 #include "tests/common/fakeprompts.h"
@@ -456,7 +457,7 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(int, half);
-        QCOMPARE(MainWindow::halvedDotsPerMeter(value), half);
+        QCOMPARE(CaptureService::halvedDotsPerMeter(value), half);
     }
 
     void videoSizeChanged_checksLastContainingEntryOrKeepsPrevious()

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "app/mytimer.h"
+#include "capture/captureservice.h"
 #include "common/calibrationstore.h"
 #include "common/globalsettings.h"
 #include "common/photo.h"
@@ -23,6 +24,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,12 +232,58 @@ private slots:
         QCOMPARE(saved.size(), window->liveSize());
         const QImage live = ui().frameLabel->pixmap(Qt::ReturnByValue).toImage();
         // JPEG keeps whole dots per inch, so the half comes back within one dot per metre.
-        QVERIFY2(qAbs(saved.dotsPerMeterX() - MainWindow::halvedDotsPerMeter(live.dotsPerMeterX())) <= 1,
+        QVERIFY2(qAbs(saved.dotsPerMeterX() - CaptureService::halvedDotsPerMeter(live.dotsPerMeterX())) <= 1,
                  qPrintable(QString::number(saved.dotsPerMeterX())));
         QCOMPARE(rows(ui().PhotolistView), listed + 1);
         QCOMPARE(ui().PhotolistView->catalogue()->paths().last(), path);
         // On disk while the program runs, so that a crash cannot lose it from the list.
         QTRY_VERIFY_WITH_TIMEOUT(catalogueHolds(ui().PhotolistView, path), 5000);
+    }
+
+    // The window's photo and the command line's are the same: the camera's frame at
+    // its full size (never the screen's picture with its crosshair), written through
+    // a temporary file, with the calibration it was taken with.
+    void photo_windowAndHeadless_cameraFrameWithItsCalibration_data()
+    {
+        QTest::addColumn<bool>("headless");
+        QTest::addRow("window") << false;
+        QTest::addRow("headless") << true;
+    }
+
+    void photo_windowAndHeadless_cameraFrameWithItsCalibration()
+    {
+        QFETCH(bool, headless);
+        const Calibration made = addCalibration(QSize(2560, 2048), 0.5);
+        QString path;
+        if (headless) {
+            QDir().mkpath(photoDir());
+            path = photoDir() + "/headless.jpg";
+            QProcess brennic;
+            brennic.start(TestEnvironment::binaryDir() + "/brennic",
+                          {"--demo", "--resolution", "1280x1024", "--photo", path});
+            QVERIFY(brennic.waitForFinished(60000));
+            QVERIFY2(brennic.exitCode() == 0, brennic.readAllStandardError().constData());
+            // Recorded by the other process.
+            PhotoCalibrations::resetShared();
+        } else {
+            GlobalSettings::instance()->showCrossing = true;
+            connectCamera();
+            QVERIFY(ui().frameLabel->crosshairOn);
+            QVERIFY(ui().frameLabel->size() != QSize(1280, 1024));
+            ui().actionPhoto->trigger();
+            path = photoDir() + "/" + files(photoDir()).value(0);
+        }
+        QCOMPARE(QDir(photoDir()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage photo = reader.read();
+        QCOMPARE(photo.size(), QSize(1280, 1024));
+        // No crosshair: its blue would run along the middle row.
+        const QImage middle = photo.copy(0, 512, 1280, 1);
+        QVERIFY(shareOf(middle, Qt::blue) < 0.5);
+        const std::optional<Calibration> recorded = PhotoCalibrations::shared()->calibrationOf(path);
+        QVERIFY(recorded);
+        QCOMPARE(recorded->id, made.id);
     }
 
     void scaleBar_onTheLiveViewAndInThePhotoWithItsCalibration()

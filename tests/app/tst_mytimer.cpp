@@ -115,8 +115,8 @@ private:
         QCOMPARE(child<QSpinBox>("spinVideoTime")->isEnabled(), video);
     }
 
-    // Runs action from inside the next video wait, after delayMs.
-    void duringWait(int delayMs, std::function<void()> action)
+    // Runs action delayMs from now, while the schedule goes on.
+    void after(int delayMs, std::function<void()> action)
     {
         QTimer::singleShot(delayMs, this, action);
     }
@@ -362,7 +362,9 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
-    void videoWait_lastsTheVideoTimeWithEventsFlowing()
+    // The recording lasts the video time on a timer: the tick returns at once and
+    // the window's events flow all the while.
+    void videoTime_isKeptWithoutHoldingTheWindow()
     {
         makeDialog();
         startSchedule(true, 30, 2, 1);
@@ -373,9 +375,11 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         startTick();
+        QVERIFY2(elapsed.elapsed() < 500, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(events, QStringList({"on"}));
+        QTRY_COMPARE_WITH_TIMEOUT(events, QStringList({"on", "off"}), 5000);
         QVERIFY2(elapsed.elapsed() >= 1000, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(ticks >= 10);
-        QCOMPARE(events, QStringList({"on", "off"}));
     }
 
     void stop_photoScheduleEndsAndResets()
@@ -428,15 +432,15 @@ private slots:
         QFETCH(int, total);
         QFETCH(bool, inSecondRecording);
         makeDialog();
-        startSchedule(true, 30, total, 0);
+        startSchedule(true, 30, total, 2);
         QStringList before;
         if (inSecondRecording) {
             startTick();
+            QTRY_COMPARE_WITH_TIMEOUT(events, QStringList({"on", "off"}), 5000);
             before = events;
         }
-        child<QSpinBox>("spinVideoTime")->setValue(5);
 
-        duringWait(150, [this] {
+        after(150, [this] {
             QVERIFY(stopButton()->isEnabled());
             QTest::mouseClick(stopButton(), Qt::LeftButton);
         });
@@ -447,30 +451,34 @@ private slots:
         else
             startTick();
 
-        QCOMPARE(events, before + QStringList({"on", "off"}));
+        QTRY_COMPARE(events, before + QStringList({"on", "off"}));
+        // Stopped at once, not at the end of the video time.
+        QVERIFY2(elapsed.elapsed() < 1500, qPrintable(QString::number(elapsed.elapsed())));
         verifyIdle(true);
         QVERIFY(dialog->isVisible());
-        // The stopped tick does not sit out the rest of the video time.
-        QVERIFY(elapsed.elapsed() < 5000);
-        QTest::qWait(50);
+        QTest::qWait(2500);
         QVERIFY(dialog);
         QCOMPARE(events, before + QStringList({"on", "off"}));
     }
 
+    // Closed while it records: the recording runs to its time and is stopped, then
+    // the dialog goes.
     void closeDuringVideoWait_finishesRecordingThenDestroys()
     {
         QWidget parent;
         makeDialog(&parent);
         startSchedule(true, 30, 3, 1);
-        duringWait(150, [this] {
+        after(150, [this] {
             QTest::mousePress(closeButton(), Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
             QVERIFY(dialog->parent() == nullptr);
         });
         startTick();
+        QTRY_VERIFY(!dialog->isVisible());
         QVERIFY(dialog);
+        QCOMPARE(events, QStringList({"on"}));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
         QCOMPARE(events, QStringList({"on", "off"}));
-        QTRY_VERIFY(dialog.isNull());
         QVERIFY(parent.findChildren<MyTimer *>().isEmpty());
     }
 
@@ -529,21 +537,6 @@ private slots:
         QTest::mouseClick(stopButton(), Qt::LeftButton);
         verifyIdle(false);
         QCOMPARE(events.count(), 6);
-    }
-
-    // Last: quitting leaves the application's loops unable to run until exec() again.
-    void quitDuringVideoWait_endsTheWait()
-    {
-        makeDialog();
-        startSchedule(true, 30, 3, 30);
-        duringWait(150, [] { QCoreApplication::exit(0); });
-        QElapsedTimer elapsed;
-        elapsed.start();
-        startTick();
-        QVERIFY(elapsed.elapsed() < 30000);
-        QCOMPARE(events, QStringList({"on", "off"}));
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
     }
 };
 

@@ -330,6 +330,34 @@ private slots:
         QVERIFY(redPixels(picture, QRect(0, 5, 170, 18)) > 50);
     }
 
+    // A photo onto a full disk is refused with the reason, and a photo already
+    // there under that name stays whole: nothing is written in its place.
+    void photo_ontoAFullDisk_leavesTheFileThereWhole()
+    {
+        ScratchDisk disk;
+        if (!disk.mount(2 * 1024 * 1024))
+            QSKIP(qPrintable(disk.error()));
+        const QString file = disk.path() + "/shot.jpg";
+        QImage older(320, 240, QImage::Format_RGB32);
+        older.fill(Qt::darkGreen);
+        QVERIFY(older.save(file, "JPEG"));
+        const auto contents = [](const QString &name) {
+            QFile read(name);
+            return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+        };
+        const QByteArray before = contents(file);
+        disk.fill(disk.path() + "/ballast", 0);
+
+        Brennic brennic;
+        const Run run = brennic.run({"--demo", "--resolution", "1280x1024", "--photo", file});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QString("brennic: cannot write \"%1\": %2")
+                                      .arg(file, QString::fromLocal8Bit(std::strerror(ENOSPC)))),
+                 qPrintable(run.err));
+        QCOMPARE(contents(file), before);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"ballast", "shot.jpg"}));
+    }
+
     void cameraSource_pipelineIsRecorded()
     {
         QTemporaryDir dir;
