@@ -3,6 +3,7 @@
 #include "capture/imagebuffer.h"
 #include "capture/iplimagetoqimage.h"
 #include "capture/processingthread.h"
+#include "tests/capture/overlayfixture.h"
 #include "tests/capture/pipelineprobe.h"
 #include "tests/common/whiteruns.h"
 
@@ -22,19 +23,6 @@ int redPixels(const QImage &picture, const QRect &area)
             count += (c.red() - c.green() > 50 && c.red() - c.blue() > 50) ? 1 : 0;
         }
     return count;
-}
-
-const QRect stampArea(0, 5, 170, 18);
-
-// A calibration made at 2592x1944 with half a micrometre a pixel.
-Calibration tenTimes()
-{
-    Calibration calibration;
-    calibration.id = "ten";
-    calibration.name = "10x";
-    calibration.unitsPerPixel = 0.5;
-    calibration.referenceSize = QSize(2592, 1944);
-    return calibration;
 }
 
 QList<double> repeated(int count, double value)

@@ -3,6 +3,7 @@
 #include "capture/recordersink.h"
 #include "platform/monotonicclock.h"
 #include "tests/capture/mediaprobe.h"
+#include "tests/capture/overlayfixture.h"
 #include "tests/capture/pipelineprobe.h"
 #include "tests/common/whiteruns.h"
 
@@ -27,19 +28,6 @@ int redPixels(const cv::Mat &bgr, const QRect &area)
             count += (p[2] - p[1] > 50 && p[2] - p[0] > 50) ? 1 : 0;
         }
     return count;
-}
-
-const QRect stampArea(0, 5, 170, 18);
-
-// A calibration made at 2592x1944 with half a micrometre a pixel.
-Calibration tenTimes()
-{
-    Calibration calibration;
-    calibration.id = "ten";
-    calibration.name = "10x";
-    calibration.unitsPerPixel = 0.5;
-    calibration.referenceSize = QSize(2592, 1944);
-    return calibration;
 }
 
 } // namespace
